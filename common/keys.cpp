@@ -1,0 +1,97 @@
+// keys.cpp -- the key readers: each one a table of the keys it knows, read by one shared loop.
+#include "keys.h"
+
+#include <span>
+
+#include "gks.h"
+#include "screen.h"
+
+namespace {
+
+// One row of a reader's table: the key, the output it writes and the value it writes there.
+// The row with key::esc matches request status 0, as the kit reports Esc that way.
+struct KeyRow {
+  int code;
+  int output;  // index into the reader's outputs
+  int value;
+};
+
+bool row_matches(const KeyRow& row, int stat, int k) {
+  if (row.code == key::esc) return stat == 0;
+  return k == row.code;
+}
+
+// Blocks until a key of the table is pressed; "*" lets the user move the pointer on the way.
+void read_key_table(std::span<const KeyRow> rows, std::span<int* const> outputs) {
+  for (int* out : outputs) *out = 0;
+  for (;;) {
+    int stat = 0;
+    int k = 0;
+    GRQCH(workstation, 1, stat, k);
+    for (const KeyRow& row : rows) {
+      if (!row_matches(row, stat, k)) continue;
+      *outputs[row.output] = row.value;
+      return;
+    }
+    if (k == key::star && stat != 0) {
+      // The position is not used: the pointer only lets the user look at the picture.
+      int lstat = 0;
+      int tnr = 0;
+      float px = 0.0f;
+      float py = 0.0f;
+      GRQLC(workstation, 1, lstat, tnr, px, py);
+    }
+  }
+}
+
+constexpr int digit(char c) { return key::character(c); }
+
+}  // namespace
+
+void read_key_lr(int& ix, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 0, -1},  {key::right, 0, 1},  {key::esc, 1, -1},
+      {key::enter, 1, 1},  {key::insert, 1, 2}, {key::space, 1, 3},
+  };
+  int* const outputs[] = {&ix, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_arrows(int& ix, int& iy, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 0, -1}, {key::right, 0, 1}, {key::down, 1, -1}, {key::up, 1, 1},
+      {key::tab, 2, 2},   {key::enter, 2, 1}, {key::esc, 2, -1},
+  };
+  int* const outputs[] = {&ix, &iy, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {digit('4'), 0, -1}, {digit('6'), 0, 1}, {digit('2'), 1, -1}, {digit('8'), 1, 1},
+      {key::left, 2, -1},  {key::right, 2, 1}, {key::down, 3, -1},  {key::up, 3, 1},
+      {key::enter, 4, 1},  {key::esc, 4, -1},
+  };
+  int* const outputs[] = {&inx, &iny, &ix, &iy, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {digit('2'), 0, -1}, {digit('8'), 0, 1}, {key::left, 1, -1}, {key::right, 1, 1},
+      {key::down, 2, -1},  {key::up, 2, 1},    {key::minus, 3, -1}, {key::plus, 3, 1},
+      {key::tab, 4, 2},    {key::enter, 4, 1}, {key::esc, 4, -1},
+  };
+  int* const outputs[] = {&iny, &ix, &iy, &ipm, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {digit('4'), 0, -1}, {digit('6'), 0, 1}, {key::left, 1, -1}, {key::right, 1, 1},
+      {key::down, 2, -1},  {key::up, 2, 1},    {key::minus, 3, -1}, {key::plus, 3, 1},
+      {key::tab, 4, 2},    {key::enter, 4, 1}, {key::esc, 4, -1},
+  };
+  int* const outputs[] = {&inx, &ix, &iy, &ipm, &iact};
+  read_key_table(rows, outputs);
+}
