@@ -1,0 +1,95 @@
+// motion_scheme.h -- what the plane-motion topics share: the topic driver, the colour roles, the
+// motion loop (trajectory, poles, envelope contact points) and the construction through the pole.
+// A topic supplies its geometry as a few routines that fill a SchemePosition; the scheme does the
+// drawing order, the exclusive-or bookkeeping and the keys.
+#pragma once
+
+// ---- Topic driver ---------------------------------------------------------------------------
+struct SchemeDriver {
+  int title_code;          // title of the topic
+  int first_kind;          // sub-menu kind before any set-up in this visit (1, or the topic's own)
+  void (*load_defaults)(); // loads the topic's defaults into the shared records
+  void (*setup)();         // the set-up routine
+  void (*motion)();        // the motion routine
+  int (*motion_kind)();    // sub-menu kind once a set-up was done (2, 3 or 4)
+};
+// Loads the defaults, clears the area, draws the title and loops over the band sub-menu:
+// item 1 set-up (then item 2 preselected), item 2 the motion once a set-up was done, item 3 back.
+void run_scheme_topic(const SchemeDriver& driver);
+
+// ---- Colour roles ---------------------------------------------------------------------------
+struct SchemeColours {
+  int background;    // clear colour, Colours(1)
+  int title;         // Colours(2)
+  int trajectory;    // normal mode, Colours(2)
+  int family;        // circles or segments left in normal mode, Colours(3)
+  int axis;          // fixed axis lines, Colours(4)
+  int fixed;         // fixed circle, markers, guides, Colours(5)
+  int contact;       // envelope contact points (normal mode), Colours(6)
+  int pole;          // poles (normal mode), Colours(8)
+  int moving;        // exclusive-or: moving plane, bars, joints, generating point and circle
+  int pole_joint;    // exclusive-or: the pole's joint in the construction
+  int construction;  // exclusive-or: construction lines (linetype 3)
+  int tangent;       // exclusive-or: tangent, contact joints in the construction
+  int segment;       // exclusive-or: the cardioid's generating segment
+};
+void compute_scheme_colours(SchemeColours& c);
+
+// ---- Set-up ---------------------------------------------------------------------------------
+// Clears the area in Colours(1), draws the dot grid (tall: y -75..75) in 15, the title in
+// Colours(2) and the set-up prompt; overwrite mode.
+void begin_scheme_setup(int title_code, int iprompt, bool tall_grid);
+
+// ---- One position of the moving plane -------------------------------------------------------
+constexpr int figure_point = 0;    // trajectory of a point
+constexpr int figure_circle = 1;   // envelope of a circle about G
+constexpr int figure_segment = 2;  // envelope of a segment
+
+constexpr int max_pole_lines = 4;
+struct SchemePosition {
+  float gx, gy;              // generating point G (centre of the circle)
+  float s1x, s1y, s2x, s2y;  // ends of the generating segment (segment kind)
+  int pole_iok;              // > 0 when the pole below exists
+  float px, py;              // instantaneous pole
+  bool construct;            // contact points and the construction are drawn at this position
+  int line_count;            // construction lines that locate the pole (step 1)
+  float lx1[max_pole_lines], ly1[max_pole_lines], lx2[max_pole_lines], ly2[max_pole_lines];
+};
+// Empties the position's construction lines and sets pole_iok 0 and construct true.
+void clear_pole_lines(SchemePosition& p);
+// Adds a construction line; a line of zero length is left out (nothing to show, and a dot drawn
+// twice in exclusive-or over another element would punch a hole in it).
+void add_pole_line(SchemePosition& p, float x1, float y1, float x2, float y2);
+
+// ---- Motion loop ----------------------------------------------------------------------------
+constexpr int pause_first = 1;   // only the first construction pause sets the step direction
+constexpr int pause_second = 2;  // both pauses set it, the second decides
+
+struct SchemeMotion {
+  int title_code;
+  int kind;                  // figure_point, figure_circle or figure_segment
+  float radius;              // generating circle's radius (circle kind)
+  int figure_colour;         // exclusive-or colour of the generating circle or segment
+  int insert_prompt;         // 5 point, 6 circle, 13 segment
+  int pause_rule;            // pause_first or pause_second
+  bool redraw_on_exit;       // erase the last position and draw it once more before leaving
+  void (*draw_fixed)(const SchemeColours& c);                // fixed parts, normal mode
+  void (*place)(int direction, SchemePosition& p);           // advance by direction steps (0 on the
+                                                             // first pass) and compute the position
+  void (*draw_moving)(const SchemePosition& p, const SchemeColours& c);  // exclusive-or, without
+                                                             // the generating circle or segment
+};
+// Runs the motion until Enter or Esc; the last position stays drawn and overwrite mode is restored.
+void run_scheme_motion(const SchemeMotion& m);
+
+// ---- Pieces the loop is made of, for topics with a motion of their own ----------------------
+// The generating circle or segment of a position, in colour icol (either mode).
+void draw_generating_figure(const SchemeMotion& m, const SchemePosition& p, int icol);
+// Marks the contact points of the envelope at this position in normal mode (no pole: nothing).
+void mark_contact_points(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c);
+// The two-pause construction through the pole; direction receives the pause keys' step
+// (0 when no pause key was Left or Right). show_prompts: neither Space display is on.
+void construct_through_pole(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c,
+                            bool show_prompts, int& direction);
+// Writes a prompt in overwrite mode and gives exclusive-or mode back.
+void show_scheme_prompt(int iprompt);
