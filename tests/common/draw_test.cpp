@@ -1,0 +1,147 @@
+// draw_test.cpp -- the drawing primitives as the kit receives them, and exclusive-or erasing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "draw.h"
+#include "gks.h"
+#include "trace_lines.h"
+
+namespace {
+
+class Draw : public ::testing::Test {
+ protected:
+  void SetUp() override { start_session(""); }
+  void TearDown() override { close_graphics(); }
+};
+
+TEST_F(Draw, LineCarriesLinetypeAndColour) {
+  draw_line(-40, 0, -10, 30, 2, 13);
+  auto lines = trace_lines("GPL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(trace_field(lines[0], "c"), "13");
+  EXPECT_EQ(trace_field(lines[0], "lt"), "2");
+  EXPECT_EQ(trace_points(lines[0]), "-40,0 -10,30");
+}
+
+TEST_F(Draw, PenMovesWithoutDrawingThenDrawsFromItsPoint) {
+  pen_line_to(5, 6, 0, 3);
+  EXPECT_TRUE(trace_lines("GPL").empty());
+  pen_line_to(7, 8, 1, 3);
+  pen_line_to(9, -1, 1, 4);
+  auto lines = trace_lines("GPL");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(trace_points(lines[0]), "5,6 7,8");
+  EXPECT_EQ(trace_points(lines[1]), "7,8 9,-1");
+  EXPECT_EQ(trace_field(lines[1], "c"), "4");
+  EXPECT_EQ(trace_field(lines[1], "lt"), "1");
+  EXPECT_EQ(pen_position.x, 9.0f);
+  EXPECT_EQ(pen_position.y, -1.0f);
+}
+
+TEST_F(Draw, PenDrawsSolidWhateverLinetypeWasSet) {
+  draw_line(0, 0, 1, 1, 3, 2);
+  pen_line_to(0, 0, 0, 2);
+  pen_line_to(5, 5, 1, 2);
+  EXPECT_EQ(trace_field(trace_lines("GPL").back(), "lt"), "1");
+}
+
+TEST_F(Draw, MarkersAreCirclesOfScaleTwoAndOne) {
+  draw_big_marker(12.5f, 3.25f, 5);
+  draw_small_marker(-1, 2, 6);
+  auto lines = trace_lines("GPM");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(trace_field(lines[0], "mk"), "4");
+  EXPECT_EQ(trace_field(lines[0], "sc"), "2");
+  EXPECT_EQ(trace_field(lines[0], "c"), "5");
+  EXPECT_EQ(trace_points(lines[0]), "12.5,3.25");
+  EXPECT_EQ(trace_field(lines[1], "sc"), "1");
+  EXPECT_EQ(trace_field(lines[1], "c"), "6");
+}
+
+TEST_F(Draw, JointIsAHollowTwelveGonWithDots) {
+  draw_joint(10, 20, 9);
+  auto fills = trace_lines("GFA");
+  auto dots = trace_lines("GPM");
+  ASSERT_EQ(fills.size(), 1u);
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_EQ(trace_field(fills[0], "is"), "0");
+  EXPECT_EQ(trace_field(fills[0], "n"), "12");
+  EXPECT_EQ(trace_field(fills[0], "c"), "9");
+  EXPECT_EQ(trace_field(dots[0], "mk"), "1");
+  EXPECT_EQ(trace_points(dots[0]), trace_points(fills[0]));
+  // The first vertex at 30 degrees, the last at 360.
+  float x1 = 0, y1 = 0, x12 = 0, y12 = 0;
+  std::string pts = trace_points(fills[0]);
+  ASSERT_EQ(std::sscanf(pts.c_str(), "%f,%f", &x1, &y1), 2);
+  ASSERT_EQ(std::sscanf(pts.substr(pts.rfind(' ') + 1).c_str(), "%f,%f", &x12, &y12), 2);
+  EXPECT_NEAR(x1, 10 + 0.8f * std::cos(0.5235988f), 1e-4f);
+  EXPECT_NEAR(y1, 20 + 0.4f, 1e-4f);
+  EXPECT_NEAR(x12, 10.8f, 1e-4f);
+  EXPECT_NEAR(y12, 20.0f, 1e-4f);
+}
+
+TEST_F(Draw, CircleIsAClosedFortyGonWithADotPerVertex) {
+  draw_circle(0, 0, 10, 12);
+  auto lines = trace_lines("GPL");
+  auto dots = trace_lines("GPM");
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_EQ(trace_field(lines[0], "n"), "41");
+  EXPECT_EQ(trace_field(dots[0], "n"), "40");
+  EXPECT_EQ(trace_field(dots[0], "mk"), "1");
+  std::string pts = trace_points(lines[0]);
+  EXPECT_EQ(pts.substr(0, pts.find(' ')), pts.substr(pts.rfind(' ') + 1));
+  EXPECT_EQ(pts.substr(0, pts.rfind(' ')), trace_points(dots[0]));
+}
+
+TEST_F(Draw, HollowCircleUsesTheExactCircle) {
+  draw_hollow_circle(3, 4, 20, 12);
+  auto lines = trace_lines("GDP");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(trace_field(lines[0], "is"), "0");
+  EXPECT_EQ(trace_field(lines[0], "lt"), "1");
+  EXPECT_EQ(trace_field(lines[0], "c"), "12");
+  EXPECT_EQ(trace_field(lines[0], "circle"), "3,4,20");
+  EXPECT_TRUE(trace_lines("GPM").empty());
+}
+
+TEST_F(Draw, BoxKeepsCornerOrderWithNegativeSizes) {
+  struct Case { float w, h; const char* points; } cases[] = {
+      {30, 5, "10,20 40,20 40,25 10,25"},
+      {-30, 5, "10,20 -20,20 -20,25 10,25"},
+      {30, -5, "10,20 40,20 40,15 10,15"},
+  };
+  for (const Case& c : cases) {
+    gks_test_clear_trace();
+    fill_box(10, 20, c.w, c.h, 1, 4);
+    auto fills = trace_lines("GFA");
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(trace_points(fills[0]), c.points);
+    EXPECT_EQ(trace_field(fills[0], "is"), "1");
+  }
+}
+
+TEST_F(Draw, CentredBoxSpansHalfSizesEachSide) {
+  fill_centred_box(5, -5, 2, 3, 0, 14);
+  auto fills = trace_lines("GFA");
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(trace_points(fills[0]), "3,-8 7,-8 7,-2 3,-2");
+  EXPECT_EQ(trace_field(fills[0], "is"), "0");
+  EXPECT_EQ(trace_field(fills[0], "c"), "14");
+}
+
+TEST_F(Draw, JointDrawnTwiceInExclusiveOrLeavesThePicture) {
+  fill_drawing_area(7);
+  draw_circle(0, 0, 30, 4);
+  auto before = picture_copy();
+  set_write_mode(6);
+  draw_joint(0.3f, 30.1f, xor_colour(12, 7));
+  EXPECT_NE(picture_copy(), before);
+  draw_joint(0.3f, 30.1f, xor_colour(12, 7));
+  set_write_mode(3);
+  EXPECT_EQ(picture_copy(), before);
+}
+
+}  // namespace
