@@ -1,0 +1,7 @@
+// pending_topics.cpp -- topics not built yet: each returns to the main menu at once.
+// A topic's line goes away when its own file defines it.
+#include "topics.h"
+
+void run_cycloidal_topic() {}
+void run_involute_topic() {}
+void run_cyclic_topic() {}
