@@ -2,7 +2,6 @@
 // A topic's line goes away when its own file defines it.
 #include "topics.h"
 
-void run_four_bar_topic() {}
 void run_conchoid_topic() {}
 void run_cardioid_topic() {}
 void run_elliptic_topic() {}

@@ -1,0 +1,132 @@
+// four_bar_geometry.cpp -- the four-bar linkage's crank range, assembly, positions and pole.
+// The distance d from the crank end A to the rocker pivot grows with the crank's angle from the
+// ground line A0 -> B0; the linkage closes where d lies between |rocker - coupler| and
+// rocker + coupler, which gives the crank's dead points.
+#include <algorithm>
+#include <cmath>
+
+#include "draw.h"
+#include "four_bar.h"
+#include "geometry.h"
+#include "records.h"
+
+namespace {
+
+constexpr float pi = 3.1415927f;
+constexpr float two_pi = 6.2831855f;
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+// Angle between the crank and the ground line at which d reaches the given value.
+float crank_angle_for(float g, float r1, float d) {
+  float c = (g * g + r1 * r1 - d * d) / (2.0f * g * r1);
+  return std::acos(std::clamp(c, -1.0f, 1.0f));
+}
+
+void set_rocking(FourBarCycle& cycle, float low, float high) {
+  cycle.full_turn = 0;
+  cycle.phi_low = low;
+  cycle.phi_high = high;
+  float nominal = two_pi / four_bar_turn_steps;
+  cycle.steps = std::max(2, static_cast<int>(std::lround((high - low) / nominal)));
+  cycle.step = (high - low) / cycle.steps;
+}
+
+// The rocker end of a dead point, where the two circles only touch: the limited precision of the
+// crank's end may put them a hair apart, which must not stop the motion there.
+bool touching_point(float ax, float ay, float& bx, float& by) {
+  float c = slot(7);
+  float r3 = slot(6);
+  float d = distance_2d(ax, ay, slot(4), slot(5));
+  float tol = 1e-3f * (r3 + c);
+  bool at_dead_point = std::fabs(d - (r3 + c)) <= tol || std::fabs(d - std::fabs(r3 - c)) <= tol;
+  if (d == 0.0f || !at_dead_point) return false;
+  float a = (c * c - r3 * r3 + d * d) / (2.0f * d);
+  bx = ax + a * (slot(4) - ax) / d;
+  by = ay + a * (slot(5) - ay) / d;
+  return true;
+}
+
+}  // namespace
+
+void load_four_bar_defaults() {
+  const float defaults[10] = {0.0f, -40.0f, 0.0f, 30.0f, 30.0f, 0.0f, 30.0f, 50.0f, 25.0f, 10.0f};
+  for (int i = 1; i <= 9; ++i) slot(i) = defaults[i];
+}
+
+void four_bar_cycle(int& iok, FourBarCycle& cycle) {
+  float gx = slot(4) - slot(1);
+  float gy = slot(5) - slot(2);
+  float g = distance_2d(slot(1), slot(2), slot(4), slot(5));
+  float r1 = slot(3);
+  float lo = std::fabs(slot(6) - slot(7));
+  float hi = slot(6) + slot(7);
+  iok = 0;
+  if (g == 0.0f || r1 <= 0.0f || std::fabs(g - r1) > hi || g + r1 < lo) return;
+  iok = 1;
+  float ground = std::atan2(gy, gx);
+  float psi_min = std::fabs(g - r1) >= lo ? 0.0f : crank_angle_for(g, r1, lo);
+  float psi_max = g + r1 <= hi ? pi : crank_angle_for(g, r1, hi);
+  if (psi_min == 0.0f && psi_max == pi) {
+    cycle.full_turn = 1;
+    cycle.phi_low = 0.0f;
+    cycle.phi_high = ground + 0.5f * pi;
+    cycle.steps = four_bar_turn_steps;
+    cycle.step = two_pi / four_bar_turn_steps;
+  } else if (psi_min == 0.0f) {
+    set_rocking(cycle, ground - psi_max, ground + psi_max);
+  } else if (psi_max == pi) {
+    set_rocking(cycle, ground + psi_min, ground + two_pi - psi_min);
+  } else {
+    set_rocking(cycle, ground + psi_min, ground + psi_max);
+  }
+}
+
+int four_bar_period(FourBarCycle cycle) { return cycle.full_turn ? cycle.steps : 2 * cycle.steps; }
+
+int four_bar_start_step(FourBarCycle cycle) { return cycle.full_turn ? 0 : cycle.steps / 2; }
+
+void four_bar_crank(FourBarCycle cycle, int k, float& phi, int& side) {
+  int period = four_bar_period(cycle);
+  k = ((k % period) + period) % period;
+  if (cycle.full_turn) {
+    phi = cycle.phi_high - k * cycle.step;
+    side = four_bar_side;
+    return;
+  }
+  // Clockwise from the upper dead point to the lower one, then back in the other assembly.
+  int from_low = k <= cycle.steps ? cycle.steps - k : k - cycle.steps;
+  phi = std::clamp(cycle.phi_low + from_low * cycle.step, cycle.phi_low, cycle.phi_high);
+  side = k <= cycle.steps ? four_bar_side : -four_bar_side;
+}
+
+void four_bar_position(int& iok, FourBarPosition& pos, float phi, int side) {
+  float ax = slot(1) + slot(3) * std::cos(phi);
+  float ay = slot(2) + slot(3) * std::sin(phi);
+  float bx = pos.bx;
+  float by = pos.by;
+  intersect_circles(iok, side, bx, by, ax, ay, slot(7), slot(4), slot(5), slot(6));
+  if (iok == 0 && touching_point(ax, ay, bx, by)) iok = 1;
+  if (iok != 1) return;
+  pos.phi = phi;
+  pos.side = side;
+  pos.ax = ax;
+  pos.ay = ay;
+  pos.bx = bx;
+  pos.by = by;
+  bar_point(0, pos.gx, pos.gy, slot(8), slot(9), ax, ay, bx, by, 0);
+}
+
+void four_bar_pole(int& iok, float& px, float& py, const FourBarPosition& pos) {
+  intersect_lines(iok, px, py, slot(1), slot(2), pos.ax, pos.ay, slot(4), slot(5), pos.bx, pos.by);
+}
+
+void draw_four_bar(const FourBarPosition& pos, int icol) {
+  draw_line(slot(1), slot(2), pos.ax, pos.ay, 1, icol);
+  draw_line(slot(4), slot(5), pos.bx, pos.by, 1, icol);
+  draw_joint(slot(1), slot(2), icol);
+  draw_joint(slot(4), slot(5), icol);
+  float gx = 0.0f;
+  float gy = 0.0f;
+  bar_point(1, gx, gy, slot(8), slot(9), pos.ax, pos.ay, pos.bx, pos.by, icol);
+}

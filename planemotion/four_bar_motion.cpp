@@ -1,0 +1,77 @@
+// four_bar_motion.cpp -- the four-bar linkage's motion on the motion scheme: the crank steps
+// through its cycle (full turns, or to and fro between the dead points), the coupler point draws
+// its trajectory; the pole is the crossing of the crank and rocker lines.
+#include "draw.h"
+#include "four_bar.h"
+#include "motion_scheme.h"
+#include "records.h"
+
+namespace {
+
+struct FourBarMotion {
+  FourBarCycle cycle;   // the crank's range, fixed for one run
+  int k;                // motion step within the cycle
+  FourBarPosition pos;  // the linkage at step k
+};
+FourBarMotion motion{};
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+void draw_fixed(const SchemeColours& c) {
+  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_big_marker(slot(4), slot(5), c.fixed);
+}
+
+// Moves the crank; a step the linkage could not follow is not taken.
+void step_crank(int direction) {
+  int period = four_bar_period(motion.cycle);
+  int k = ((motion.k + direction) % period + period) % period;
+  float phi = 0.0f;
+  int side = 0;
+  four_bar_crank(motion.cycle, k, phi, side);
+  int iok = 0;
+  four_bar_position(iok, motion.pos, phi, side);
+  if (iok == 1) motion.k = k;
+}
+
+void place(int direction, SchemePosition& p) {
+  if (direction != 0) step_crank(direction);
+  p.gx = motion.pos.gx;
+  p.gy = motion.pos.gy;
+  clear_pole_lines(p);
+  int iok = 0;
+  four_bar_pole(iok, p.px, p.py, motion.pos);
+  p.pole_iok = iok;
+  if (iok <= 0) return;
+  add_pole_line(p, slot(1), slot(2), p.px, p.py);
+  add_pole_line(p, slot(4), slot(5), p.px, p.py);
+}
+
+void draw_moving(const SchemePosition&, const SchemeColours& c) { draw_four_bar(motion.pos, c.moving); }
+
+}  // namespace
+
+void animate_four_bar() {
+  int iok = 0;
+  four_bar_cycle(iok, motion.cycle);
+  if (iok != 1) return;
+  motion.k = four_bar_start_step(motion.cycle);
+  float phi = 0.0f;
+  int side = 0;
+  four_bar_crank(motion.cycle, motion.k, phi, side);
+  four_bar_position(iok, motion.pos, phi, side);
+  if (iok != 1) return;
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  SchemeMotion m{};
+  m.title_code = 1;
+  m.kind = figure_point;
+  m.figure_colour = c.moving;
+  m.insert_prompt = 5;
+  m.pause_rule = pause_second;
+  m.redraw_on_exit = false;
+  m.draw_fixed = draw_fixed;
+  m.place = place;
+  m.draw_moving = draw_moving;
+  run_scheme_motion(m);
+}

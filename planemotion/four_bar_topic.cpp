@@ -1,0 +1,15 @@
+// four_bar_topic.cpp -- the driver of the topic "Kloubový čtyřúhelník": the motion entry is
+// offered from the start and runs once a set-up was done in this visit.
+#include "four_bar.h"
+#include "motion_scheme.h"
+#include "topics.h"
+
+namespace {
+int trajectory_kind() { return 2; }
+}  // namespace
+
+void run_four_bar_topic() {
+  static const SchemeDriver driver = {1, 2, load_four_bar_defaults, define_four_bar, animate_four_bar,
+                                      trajectory_kind};
+  run_scheme_topic(driver);
+}

@@ -1,0 +1,79 @@
+// motion_scheme.cpp -- the topic driver, colour roles and set-up start shared by the plane-motion
+// topics. The motion loop and the construction through the pole are in motion_scheme_loop.cpp.
+#include "motion_scheme.h"
+
+#include "frame.h"
+#include "gks.h"
+#include "screen.h"
+
+void run_scheme_topic(const SchemeDriver& driver) {
+  bool set_up = false;
+  driver.load_defaults();
+  fill_drawing_area(7);
+  draw_planemotion_title(driver.title_code, 4);
+  int item = 1;
+  for (;;) {
+    choose_planemotion_task(set_up ? driver.motion_kind() : driver.first_kind, item);
+    if (item == 1) {
+      driver.setup();
+      set_up = true;
+      item = 2;
+    } else if (item == 2) {
+      if (set_up) driver.motion();
+      item = 1;
+    } else {
+      return;
+    }
+  }
+}
+
+void compute_scheme_colours(SchemeColours& c) {
+  const int* k = colours.slot;
+  c.background = k[1];
+  c.title = k[2];
+  c.trajectory = k[2];
+  c.family = k[3];
+  c.axis = k[4];
+  c.fixed = k[5];
+  c.contact = k[6];
+  c.pole = k[8];
+  c.moving = xor_colour(k[4], k[1]);
+  c.pole_joint = xor_colour(k[8], k[1]);
+  c.construction = xor_colour(k[7], k[1]);
+  c.tangent = xor_colour(k[6], k[1]);
+  c.segment = xor_colour(2, k[1]);
+}
+
+void begin_scheme_setup(int title_code, int iprompt, bool tall_grid) {
+  set_write_mode(3);
+  fill_drawing_area(colours.slot[1]);
+  if (tall_grid) {
+    draw_dot_grid_tall(15);
+  } else {
+    draw_dot_grid(15);
+  }
+  draw_planemotion_title(title_code, colours.slot[2]);
+  show_planemotion_prompt(iprompt);
+}
+
+void show_scheme_prompt(int iprompt) {
+  set_write_mode(3);
+  show_planemotion_prompt(iprompt);
+  set_write_mode(6);
+}
+
+void clear_pole_lines(SchemePosition& p) {
+  p.line_count = 0;
+  p.pole_iok = 0;
+  p.construct = true;
+}
+
+void add_pole_line(SchemePosition& p, float x1, float y1, float x2, float y2) {
+  if (p.line_count >= max_pole_lines) return;
+  if (x1 == x2 && y1 == y2) return;
+  int i = p.line_count++;
+  p.lx1[i] = x1;
+  p.ly1[i] = y1;
+  p.lx2[i] = x2;
+  p.ly2[i] = y2;
+}

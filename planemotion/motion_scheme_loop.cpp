@@ -1,0 +1,192 @@
+// motion_scheme_loop.cpp -- the motion loop of the plane-motion topics and the construction
+// through the pole. Normal-mode results (trajectory, poles, contact points, the family of circles
+// or segments, fixed parts) are drawn only while no exclusive-or element is on the screen, so an
+// exclusive-or element drawn twice always restores exactly what was under it.
+#include "motion_scheme.h"
+
+#include "draw.h"
+#include "frame.h"
+#include "geometry.h"
+#include "gks.h"
+#include "keys.h"
+#include "screen.h"
+
+namespace {
+
+int moving_prompt(const SchemeMotion& m) { return m.kind == figure_point ? 2 : 4; }
+
+void draw_pole_lines(const SchemePosition& p, const SchemeColours& c) {
+  for (int i = 0; i < p.line_count; ++i) {
+    draw_line(p.lx1[i], p.ly1[i], p.lx2[i], p.ly2[i], 3, c.construction);
+  }
+}
+
+void draw_tangent_step(const SchemePosition& p, const SchemeColours& c) {
+  if (p.gx == p.px && p.gy == p.py) return;  // G at the pole: the tangent is undetermined
+  draw_line(p.px, p.py, p.gx, p.gy, 3, c.construction);
+  draw_perpendicular(p.px, p.py, p.gx, p.gy, c.tangent);
+}
+
+void draw_circle_contact_step(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
+  int iok = 0;
+  float xx = 0.0f;
+  float xy = 0.0f;
+  point_along(iok, xx, xy, p.gx, p.gy, p.px, p.py, m.radius);
+  if (iok != 1) return;
+  float fx = 2.0f * p.gx - xx;
+  float fy = 2.0f * p.gy - xy;
+  draw_joint(xx, xy, c.tangent);
+  draw_joint(fx, fy, c.tangent);
+  // From outside the circle the line runs from the pole; from inside only across the circle.
+  if (distance_2d(p.gx, p.gy, p.px, p.py) > m.radius) {
+    draw_line(p.px, p.py, fx, fy, 3, c.construction);
+  } else {
+    draw_line(xx, xy, fx, fy, 3, c.construction);
+  }
+}
+
+void draw_segment_contact_step(const SchemePosition& p, const SchemeColours& c) {
+  int iok = 0;
+  float fx = 0.0f;
+  float fy = 0.0f;
+  foot_of_perpendicular(iok, fx, fy, p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y);
+  if (iok != 2) return;
+  draw_joint(fx, fy, c.tangent);
+  if (fx != p.px || fy != p.py) draw_line(p.px, p.py, fx, fy, 3, c.construction);
+}
+
+void draw_second_step(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
+  if (m.kind == figure_point) {
+    draw_tangent_step(p, c);
+  } else if (m.kind == figure_circle) {
+    draw_circle_contact_step(m, p, c);
+  } else {
+    draw_segment_contact_step(p, c);
+  }
+}
+
+// Normal-mode marks of one position, drawn before its exclusive-or parts.
+void mark_position(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c, int direction,
+                   bool show_poles, bool show_contact) {
+  set_write_mode(3);
+  if (m.kind == figure_point && direction != 0) pen_line_to(p.gx, p.gy, show_poles ? 0 : 1, c.trajectory);
+  if (show_poles && p.pole_iok > 0) draw_small_marker(p.px, p.py, c.pole);
+  if (show_contact) mark_contact_points(m, p, c);
+  set_write_mode(6);
+}
+
+void draw_position(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
+  m.draw_moving(p, c);
+  if (m.kind != figure_point) draw_generating_figure(m, p, m.figure_colour);
+}
+
+// Takes the position off the screen; without the contact points the circle or segment stays,
+// drawn over in normal mode, so that the family shows its envelope.
+void erase_position(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c, bool show_contact) {
+  m.draw_moving(p, c);
+  if (m.kind == figure_point) return;
+  if (show_contact) {
+    draw_generating_figure(m, p, m.figure_colour);
+    return;
+  }
+  set_write_mode(3);
+  draw_generating_figure(m, p, c.family);
+  set_write_mode(6);
+}
+
+}  // namespace
+
+void draw_generating_figure(const SchemeMotion& m, const SchemePosition& p, int icol) {
+  if (m.kind == figure_circle) {
+    draw_circle(p.gx, p.gy, m.radius, icol);
+  } else if (m.kind == figure_segment) {
+    draw_line(p.s1x, p.s1y, p.s2x, p.s2y, 1, icol);
+  }
+}
+
+void mark_contact_points(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
+  if (p.pole_iok <= 0 || !p.construct) return;
+  int iok = 0;
+  float x = 0.0f;
+  float y = 0.0f;
+  if (m.kind == figure_circle) {
+    point_along(iok, x, y, p.gx, p.gy, p.px, p.py, m.radius);
+    if (iok != 1) return;
+    draw_small_marker(x, y, c.contact);
+    draw_small_marker(2.0f * p.gx - x, 2.0f * p.gy - y, c.contact);
+  } else if (m.kind == figure_segment) {
+    foot_of_perpendicular(iok, x, y, p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y);
+    if (iok == 2) draw_small_marker(x, y, c.contact);
+  }
+}
+
+// The pole's joint stays through both pauses and is erased once at the end.
+void construct_through_pole(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c,
+                            bool show_prompts, int& direction) {
+  direction = 0;
+  if (p.pole_iok <= 0 || !p.construct) return;
+  if (show_prompts) show_scheme_prompt(m.insert_prompt);
+  int ix = 0;
+  int iact = 0;
+  draw_joint(p.px, p.py, c.pole_joint);
+  draw_pole_lines(p, c);
+  read_key_lr(ix, iact);
+  direction = ix;
+  draw_pole_lines(p, c);
+  draw_second_step(m, p, c);
+  read_key_lr(ix, iact);
+  if (m.pause_rule == pause_second) direction = ix;
+  draw_second_step(m, p, c);
+  draw_joint(p.px, p.py, c.pole_joint);
+  if (show_prompts) show_scheme_prompt(moving_prompt(m));
+}
+
+void run_scheme_motion(const SchemeMotion& m) {
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  set_write_mode(3);
+  fill_drawing_area(c.background);
+  draw_planemotion_title(m.title_code, c.title);
+  show_planemotion_prompt(moving_prompt(m));
+  m.draw_fixed(c);
+  SchemePosition p{};
+  m.place(0, p);
+  pen_line_to(p.gx, p.gy, 0, c.trajectory);
+  set_write_mode(6);
+  bool show_poles = false;
+  bool show_contact = false;
+  int direction = 0;
+  for (;;) {
+    mark_position(m, p, c, direction, show_poles, show_contact);
+    draw_position(m, p, c);
+    int iact = 0;
+    read_key_lr(direction, iact);
+    if (iact == 1 || iact == -1) {
+      if (m.redraw_on_exit) {
+        erase_position(m, p, c, show_contact);
+        draw_position(m, p, c);
+      }
+      set_write_mode(3);
+      return;
+    }
+    bool redraw_fixed = false;
+    if (iact == 3 && m.kind == figure_point) {
+      show_poles = !show_poles;
+      show_scheme_prompt(show_poles ? 7 : 2);
+    } else if (iact == 3) {
+      show_contact = !show_contact;
+      redraw_fixed = true;
+      show_scheme_prompt(show_contact ? 8 : 4);
+    } else if (iact == 2) {
+      construct_through_pole(m, p, c, !show_poles && !show_contact, direction);
+    }
+    erase_position(m, p, c, show_contact);
+    if (redraw_fixed) {
+      // The family may have covered the fixed parts; nothing exclusive-or is on the screen now.
+      set_write_mode(3);
+      m.draw_fixed(c);
+      set_write_mode(6);
+    }
+    m.place(direction, p);
+  }
+}
