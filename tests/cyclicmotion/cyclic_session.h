@@ -1,0 +1,117 @@
+// cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table,
+// the trace cut into lines and the exclusive-or balance of a stretch of the trace.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gks_testing.h"
+#include "screen.h"
+
+// Opens the graphics headless on the script with the colour table filled, as the program starts,
+// and forgets what the opening traced.
+inline void start_cyclic_session(std::string_view script) {
+  gks_test_start(script, 1280);
+  open_graphics();
+  init_colours();
+  gks_test_clear_trace();
+}
+
+inline std::vector<std::string> all_lines() {
+  std::vector<std::string> lines;
+  std::istringstream in(gks_test_trace());
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+inline bool starts_with(const std::string& line, std::string_view prefix) {
+  return line.rfind(prefix, 0) == 0;
+}
+
+// Lines that begin with the prefix ("GPL t=1 m=x", "GTX", ...).
+inline std::vector<std::string> lines_with(std::string_view prefix) {
+  std::vector<std::string> out;
+  for (const std::string& l : all_lines())
+    if (starts_with(l, prefix)) out.push_back(l);
+  return out;
+}
+
+inline bool is_xor_primitive(const std::string& l) {
+  return l.find(" m=x ") != std::string::npos &&
+         (starts_with(l, "GPL") || starts_with(l, "GPM") || starts_with(l, "GFA") || starts_with(l, "GDP") ||
+          starts_with(l, "GTX"));
+}
+
+// The exclusive-or primitives drawn an odd number of times: what is left on screen.
+inline std::vector<std::string> xor_left_behind(const std::vector<std::string>& lines) {
+  std::map<std::string, int> count;
+  for (const std::string& l : lines)
+    if (is_xor_primitive(l)) ++count[l];
+  std::vector<std::string> odd;
+  for (const auto& [line, n] : count)
+    if (n % 2) odd.push_back(line);
+  return odd;
+}
+
+// The value of one field of a trace line ("c", "lt", ...), or "".
+inline std::string field(const std::string& line, std::string_view name) {
+  std::istringstream in(line);
+  std::string token;
+  std::string prefix = std::string(name) + "=";
+  while (in >> token)
+    if (token.rfind(prefix, 0) == 0) return token.substr(prefix.size());
+  return "";
+}
+
+struct TracePoint {
+  float x, y;
+};
+// The points of a primitive's line ("x,y" tokens after its n= field), or the at= point of a text.
+inline std::vector<TracePoint> points_of(const std::string& line) {
+  std::vector<TracePoint> out;
+  std::istringstream in(line);
+  std::string token;
+  bool after_n = false;
+  while (in >> token) {
+    if (token.rfind("at=", 0) == 0) token = token.substr(3), after_n = true;
+    else if (token.rfind("n=", 0) == 0) { after_n = true; continue; }
+    if (!after_n) continue;
+    std::size_t comma = token.find(',');
+    if (comma == std::string::npos || token.find('=') != std::string::npos) continue;
+    out.push_back({std::stof(token.substr(0, comma)), std::stof(token.substr(comma + 1))});
+  }
+  return out;
+}
+
+// The quoted text of a GTX or GMSG line.
+inline std::string text_of(const std::string& line) {
+  std::size_t a = line.find('"');
+  std::size_t b = line.rfind('"');
+  if (a == std::string::npos || b <= a) return "";
+  return line.substr(a + 1, b - a - 1);
+}
+
+// Lines between two GRQCH answers: chunk k holds what was drawn before the k-th key was read.
+inline std::vector<std::vector<std::string>> chunks_by_key(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> chunks(1);
+  for (const std::string& l : lines) {
+    if (starts_with(l, "GRQCH")) {
+      chunks.emplace_back();
+      continue;
+    }
+    chunks.back().push_back(l);
+  }
+  return chunks;
+}
+
+inline bool trace_has_no_nan() {
+  std::string t = gks_test_trace();
+  return t.find("nan") == std::string::npos && t.find("inf") == std::string::npos;
+}
