@@ -8,8 +8,9 @@ struct FourBarCycle {
   int full_turn;   // 1 the crank turns fully, 0 it rocks between its dead points
   float phi_low;   // rocking: the lower dead point; full turn: unused
   float phi_high;  // rocking: the upper dead point; full turn: the start angle
-  int steps;       // crank steps from one dead point to the other, or per turn
-  float step;      // crank angle of one step
+  int steps;       // motion steps per cycle (a turn, or there and back)
+  float step;      // full turn: crank angle of one step; rocking: phase of one step (the crank
+                   // angle is the middle of the range + half the range x cos(phase))
 };
 constexpr int four_bar_turn_steps = 100;  // crank steps per full turn
 constexpr int four_bar_side = -1;         // assembly at the start: rocker end left of A -> B0

@@ -23,13 +23,19 @@ float crank_angle_for(float g, float r1, float d) {
   return std::acos(std::clamp(c, -1.0f, 1.0f));
 }
 
+// A rocking crank follows a cosine of the cycle's phase: it slows down into each dead point, stops
+// there and turns back, and the rocker and coupler pass the dead point at a finite speed (at a
+// dead point they move with the square root of the crank's angle, with the phase linearly).
+// The count is a multiple of 4 so that both dead points and the start fall on steps, and makes
+// the crank's fastest step, in the middle of its range, that of a full turn.
 void set_rocking(FourBarCycle& cycle, float low, float high) {
   cycle.full_turn = 0;
   cycle.phi_low = low;
   cycle.phi_high = high;
   float nominal = two_pi / four_bar_turn_steps;
-  cycle.steps = std::max(2, static_cast<int>(std::lround((high - low) / nominal)));
-  cycle.step = (high - low) / cycle.steps;
+  int quarters = std::max(1, static_cast<int>(std::lround(0.25f * pi * (high - low) / nominal)));
+  cycle.steps = 4 * quarters;
+  cycle.step = two_pi / cycle.steps;
 }
 
 // The rocker end of a dead point, where the two circles only touch: the limited precision of the
@@ -82,9 +88,9 @@ void four_bar_cycle(int& iok, FourBarCycle& cycle) {
   }
 }
 
-int four_bar_period(FourBarCycle cycle) { return cycle.full_turn ? cycle.steps : 2 * cycle.steps; }
+int four_bar_period(FourBarCycle cycle) { return cycle.steps; }
 
-int four_bar_start_step(FourBarCycle cycle) { return cycle.full_turn ? 0 : cycle.steps / 2; }
+int four_bar_start_step(FourBarCycle cycle) { return cycle.full_turn ? 0 : cycle.steps / 4; }
 
 void four_bar_crank(FourBarCycle cycle, int k, float& phi, int& side) {
   int period = four_bar_period(cycle);
@@ -95,9 +101,10 @@ void four_bar_crank(FourBarCycle cycle, int k, float& phi, int& side) {
     return;
   }
   // Clockwise from the upper dead point to the lower one, then back in the other assembly.
-  int from_low = k <= cycle.steps ? cycle.steps - k : k - cycle.steps;
-  phi = std::clamp(cycle.phi_low + from_low * cycle.step, cycle.phi_low, cycle.phi_high);
-  side = k <= cycle.steps ? four_bar_side : -four_bar_side;
+  float middle = 0.5f * (cycle.phi_low + cycle.phi_high);
+  float half = 0.5f * (cycle.phi_high - cycle.phi_low);
+  phi = std::clamp(middle + half * std::cos(k * cycle.step), cycle.phi_low, cycle.phi_high);
+  side = 2 * k < period ? four_bar_side : -four_bar_side;
 }
 
 void four_bar_position(int& iok, FourBarPosition& pos, float phi, int side) {

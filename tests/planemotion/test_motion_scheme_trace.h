@@ -1,0 +1,82 @@
+// test_motion_scheme_trace.h -- helpers of the plane-motion topic tests: a headless session with
+// the colour table filled, the trace cut into lines, and the bookkeeping of exclusive-or drawing.
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gks_testing.h"
+#include "screen.h"
+
+// Opens the graphics headless on the script and fills the colour table, as planemotion does.
+inline void start_topic_session(std::string_view script, int width = 640) {
+  gks_test_start(script, width);
+  open_graphics();
+  init_colours();
+  gks_test_clear_trace();
+}
+
+inline std::vector<std::string> all_lines() {
+  std::vector<std::string> lines;
+  std::istringstream in(gks_test_trace());
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// Lines of one operation ("GPL", "GRQCH", "BELL" ...).
+inline std::vector<std::string> lines_of(std::string_view op) {
+  std::vector<std::string> out;
+  for (const std::string& l : all_lines())
+    if (l == op || l.rfind(std::string(op) + " ", 0) == 0) out.push_back(l);
+  return out;
+}
+
+inline std::string field(const std::string& line, std::string_view name) {
+  std::istringstream in(line);
+  std::string token;
+  std::string prefix = std::string(name) + "=";
+  while (in >> token)
+    if (token.rfind(prefix, 0) == 0) return token.substr(prefix.size());
+  return "";
+}
+
+inline bool is_xor_primitive(const std::string& l) {
+  bool prim = l.rfind("GPL ", 0) == 0 || l.rfind("GPM ", 0) == 0 || l.rfind("GFA ", 0) == 0 ||
+              l.rfind("GDP ", 0) == 0;
+  return prim && l.find(" m=x ") != std::string::npos;
+}
+
+// Exclusive-or primitives drawn an odd number of times among the given lines: what of them is
+// still on the screen.
+inline std::vector<std::string> odd_xor(const std::vector<std::string>& lines) {
+  std::map<std::string, int> count;
+  for (const std::string& l : lines)
+    if (is_xor_primitive(l)) ++count[l];
+  std::vector<std::string> out;
+  for (const auto& [l, n] : count)
+    if (n % 2 == 1) out.push_back(l);
+  return out;
+}
+
+// The lines before the given GRQCH (1-based): the trace as it stood when that key was awaited.
+inline std::vector<std::string> lines_before_key(int key) {
+  std::vector<std::string> out;
+  int seen = 0;
+  for (const std::string& l : all_lines()) {
+    if (l.rfind("GRQCH", 0) == 0 && ++seen == key) break;
+    out.push_back(l);
+  }
+  return out;
+}
+
+inline int count_if_field(const std::vector<std::string>& lines, std::string_view op, std::string_view name,
+                          std::string_view value) {
+  int n = 0;
+  for (const std::string& l : lines)
+    if (l.rfind(std::string(op) + " ", 0) == 0 && field(l, name) == value) ++n;
+  return n;
+}
