@@ -136,12 +136,16 @@ TEST_F(Draw, JointDrawnTwiceInExclusiveOrLeavesThePicture) {
   fill_drawing_area(7);
   draw_circle(0, 0, 30, 4);
   auto before = picture_copy();
+  gks_test_clear_trace();
   set_write_mode(6);
   draw_joint(0.3f, 30.1f, xor_colour(12, 7));
-  EXPECT_NE(picture_copy(), before);
   draw_joint(0.3f, 30.1f, xor_colour(12, 7));
   set_write_mode(3);
   EXPECT_EQ(picture_copy(), before);
+  // Both drawings went to the picture, in exclusive-or.
+  auto lines = all_trace_lines();
+  ASSERT_EQ(lines.size(), 4u);
+  for (const std::string& line : lines) EXPECT_EQ(trace_field(line, "m"), "x");
 }
 
 }  // namespace
