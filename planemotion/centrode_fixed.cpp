@@ -1,0 +1,56 @@
+// centrode_fixed.cpp -- the first centrode step: the rod moves through its positions and each
+// pole is found as the meeting point of the normal of A's line at A and the normal of the rod at
+// F; the poles make the fixed centrode, and the moving centrode is shown at the last position.
+#include "centrode.h"
+#include "draw.h"
+#include "gks.h"
+#include "keys.h"
+#include "records.h"
+#include "screen.h"
+
+namespace {
+
+constexpr int title_fixed = 71;
+constexpr int prompt_fixed = 17;
+
+// The rod at a position with the two normals that locate its pole; drawn again it disappears.
+void draw_pole_construction(const CentrodePosition& r, const CentrodeColours& c) {
+  draw_joint(r.ax, r.ay, c.moving);
+  draw_line(r.cx, r.cy, r.bx, r.by, 1, c.moving);
+  draw_centrode_construction_line(r.ax, r.ay, r.px, r.py, c.construction);
+  draw_centrode_construction_line(mechanism.slot[7], mechanism.slot[8], r.px, r.py, c.construction);
+  draw_joint(r.px, r.py, c.pole_joint);
+}
+
+// Steps through the positions from the shown one; the position left last becomes the shown one.
+void find_poles_step_by_step() {
+  CentrodeColours c{};
+  compute_centrode_colours(c);
+  int i = centrode_shown_position();
+  set_write_mode(6);
+  for (;;) {
+    CentrodePosition r{};
+    centrode_position(i, r);
+    // The pole stays as a point of the fixed centrode.
+    mark_centrode_point(r.px, r.py, colours.slot[8]);
+    draw_pole_construction(r, c);
+    int ix = 0, iact = 0;
+    read_key_lr(ix, iact);
+    draw_pole_construction(r, c);
+    if (iact == 1 || iact == -1) break;
+    step_centrode_position(i, ix);
+  }
+  set_write_mode(3);
+  generator.slot[1] = i;
+}
+
+}  // namespace
+
+// Esc ends the step as Enter does: the later steps need the poles stored here.
+void construct_fixed_centrode(int mode) {
+  begin_centrode_step(title_fixed, prompt_fixed);
+  draw_centrode_guide();
+  if (mode == 0) find_poles_step_by_step();
+  compute_centrode_points(0);
+  draw_moving_centrode(0, centrode_shown_position(), colours.slot[6]);
+}

@@ -1,0 +1,51 @@
+// centrode_scene.cpp -- what the centrode construction steps share: colours, the start of a step's
+// picture, the guide line with F, stepping through the positions and construction lines.
+#include "centrode.h"
+#include "draw.h"
+#include "frame.h"
+#include "gks.h"
+#include "records.h"
+#include "screen.h"
+
+void compute_centrode_colours(CentrodeColours& c) {
+  int background = colours.slot[1];
+  c.moving = xor_colour(colours.slot[4], background);
+  c.construction = xor_colour(colours.slot[7], background);
+  c.pole_joint = xor_colour(colours.slot[8], background);
+  c.contact = xor_colour(colours.slot[6], background);
+}
+
+void begin_centrode_step(int title_code, int iprompt) {
+  fill_drawing_area(colours.slot[1]);
+  draw_planemotion_title(title_code, colours.slot[2]);
+  show_planemotion_prompt(iprompt);
+}
+
+void draw_centrode_guide() {
+  const float* s = mechanism.slot;
+  // The rod's end B reaches one rod length beyond the range of A on either side.
+  float half = s[1] + s[5];
+  draw_line(s[3] - half, s[4], s[3] + half, s[4], 1, colours.slot[5]);
+  draw_big_marker(s[7], s[8], colours.slot[5]);
+}
+
+void step_centrode_position(int& i, int ix) {
+  if (ix == 0) return;
+  int next = i + ix;
+  if (next < 1 || next > centrode_count()) {
+    sound_bell();
+    return;
+  }
+  i = next;
+}
+
+void draw_centrode_construction_line(float x1, float y1, float x2, float y2, int icol) {
+  if (x1 == x2 && y1 == y2) return;
+  draw_line(x1, y1, x2, y2, 3, icol);
+}
+
+void mark_centrode_point(float x, float y, int icol) {
+  int mode = set_write_mode(3);
+  draw_small_marker(x, y, icol);
+  set_write_mode(mode);
+}

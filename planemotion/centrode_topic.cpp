@@ -1,0 +1,69 @@
+// centrode_topic.cpp -- the driver of the centrode topic " POLODIE": the example motion's values
+// and the five-box sub-menu of the construction steps.
+#include "centrode.h"
+#include "frame.h"
+#include "records.h"
+#include "screen.h"
+#include "topics.h"
+
+namespace {
+
+constexpr int title_centrodes = 70;
+constexpr int title_fixed = 71;
+constexpr int title_moving = 72;
+constexpr int submenu_centrodes = 7;
+constexpr int item_back = 5;
+
+void load_centrode_values() {
+  float* s = mechanism.slot;
+  s[1] = 60.0f;
+  s[2] = 80.0f;
+  s[3] = 0.0f;
+  s[4] = 50.0f;
+  s[5] = 15.0f;
+  s[6] = 50.0f;
+  s[7] = s[3];
+  s[8] = s[4] - s[6];
+  generator.slot[1] = 10;
+  generator.slot[2] = 20;
+  s[9] = s[1] / static_cast<float>(generator.slot[2]);
+}
+
+// The later steps use the poles that the first one stores; before it they do nothing.
+void run_centrode_item(int item, bool& done) {
+  switch (item) {
+    case 1:
+      draw_planemotion_title(title_centrodes, 7);
+      construct_fixed_centrode(0);
+      draw_planemotion_title(title_fixed, 7);
+      draw_planemotion_title(title_moving, 4);
+      done = true;
+      break;
+    case 2:
+      if (done) construct_moving_centrode();
+      break;
+    case 3:
+      if (done) construct_reversed_centrode();
+      break;
+    case 4:
+      if (done) roll_moving_centrode();
+      break;
+  }
+}
+
+}  // namespace
+
+void run_centrode_topic() {
+  bool done = false;
+  load_centrode_values();
+  fill_drawing_area(7);
+  draw_planemotion_title(title_centrodes, 4);
+  int item = 1;
+  for (;;) {
+    choose_planemotion_task(submenu_centrodes, item);
+    if (item == item_back) return;
+    run_centrode_item(item, done);
+    // The next step is preselected once the poles exist.
+    item = done ? item + 1 : 1;
+  }
+}
