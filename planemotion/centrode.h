@@ -29,6 +29,7 @@ struct CentrodePosition {
   float px, py;  // the pole
 };
 
+void load_centrode_values();                           // the example motion, shown position 10
 int centrode_count();                                  // 2N + 1, at most 41
 int centrode_shown_position();                         // k, kept within 1 to the count
 void centrode_position(int i, CentrodePosition& r);    // position i, 1 to the count

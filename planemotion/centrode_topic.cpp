@@ -14,6 +14,8 @@ constexpr int title_moving = 72;
 constexpr int submenu_centrodes = 7;
 constexpr int item_back = 5;
 
+}  // namespace
+
 void load_centrode_values() {
   float* s = mechanism.slot;
   s[1] = 60.0f;
@@ -28,6 +30,8 @@ void load_centrode_values() {
   generator.slot[2] = 20;
   s[9] = s[1] / static_cast<float>(generator.slot[2]);
 }
+
+namespace {
 
 // The later steps use the poles that the first one stores; before it they do nothing.
 void run_centrode_item(int item, bool& done) {
