@@ -2,6 +2,5 @@
 // A topic's line goes away when its own file defines it.
 #include "topics.h"
 
-void run_cardioid_topic() {}
 void run_elliptic_topic() {}
 void run_crank_topic() {}

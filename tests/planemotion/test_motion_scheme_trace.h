@@ -50,12 +50,29 @@ inline bool is_xor_primitive(const std::string& l) {
   return prim && l.find(" m=x ") != std::string::npos;
 }
 
+// A primitive's shape: the line without its mode and colour fields.
+inline std::string shape_of(const std::string& l) {
+  std::istringstream in(l);
+  std::string token, out;
+  while (in >> token)
+    if (token.rfind("m=", 0) != 0 && token.rfind("c=", 0) != 0) out += token + " ";
+  return out;
+}
+
 // Exclusive-or primitives drawn an odd number of times among the given lines: what of them is
-// still on the screen.
+// still on the screen. The same shape drawn over them in overwrite mode (a circle or segment
+// left in the family) covers them.
 inline std::vector<std::string> odd_xor(const std::vector<std::string>& lines) {
   std::map<std::string, int> count;
-  for (const std::string& l : lines)
-    if (is_xor_primitive(l)) ++count[l];
+  std::map<std::string, std::vector<std::string>> by_shape;
+  for (const std::string& l : lines) {
+    if (is_xor_primitive(l)) {
+      ++count[l];
+      by_shape[shape_of(l)].push_back(l);
+    } else if (l.find(" m=s ") != std::string::npos) {
+      for (const std::string& x : by_shape[shape_of(l)]) count[x] = 0;
+    }
+  }
   std::vector<std::string> out;
   for (const auto& [l, n] : count)
     if (n % 2 == 1) out.push_back(l);

@@ -1,0 +1,77 @@
+// cardioid_motion.cpp -- the cardioid motion on the motion scheme: the contact point turns round
+// the circle; the moving frame carries the generating point or segment.
+#include <cmath>
+
+#include "cardioid.h"
+#include "draw.h"
+#include "motion_scheme.h"
+#include "records.h"
+
+namespace {
+
+struct CardioidMotion {
+  float theta;          // the contact point's angle, not wrapped
+  CardioidFrame frame;  // the frame at theta
+};
+CardioidMotion motion{};
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+const float angle_step = 8.0f * std::atan(1.0f) / cardioid_turn_steps;
+
+void draw_fixed(const SchemeColours& c) {
+  draw_hollow_circle(slot(3), slot(4), slot(5), c.fixed);
+  draw_big_marker(slot(3), slot(4), c.fixed);
+  draw_big_marker(slot(1), slot(2), c.fixed);
+}
+
+void place(int direction, SchemePosition& p) {
+  motion.theta += direction * angle_step;
+  CardioidFrame& f = motion.frame;
+  place_cardioid(motion.theta, slot(7), f);
+  p.gx = f.gx;
+  p.gy = f.gy;
+  p.s1x = f.s1x;
+  p.s1y = f.s1y;
+  p.s2x = f.s2x;
+  p.s2y = f.s2y;
+  clear_pole_lines(p);
+  cardioid_pole(p.pole_iok, p.px, p.py, motion.theta);
+  if (p.pole_iok <= 0) return;
+  add_pole_line(p, p.px, p.py, f.tx, f.ty);
+  add_pole_line(p, p.px, p.py, slot(1), slot(2));
+}
+
+// The arm is drawn only off the axes: on the y axis it has no length, on the x axis it would
+// cancel the axis line under it.
+void draw_moving(const SchemePosition&, const SchemeColours& c) {
+  const CardioidFrame& f = motion.frame;
+  float a = slot(9);
+  draw_line(f.fx - a * f.ux, f.fy - a * f.uy, f.fx + a * f.ux, f.fy + a * f.uy, 1, c.moving);
+  draw_line(f.fx - a * f.vx, f.fy - a * f.vy, f.fx + a * f.vx, f.fy + a * f.vy, 1, c.moving);
+  if (generator.slot[1] == 1) return;
+  draw_joint(f.gx, f.gy, c.moving);
+  if (slot(6) != 0.0f && slot(7) != 0.0f) draw_line(f.hx, f.hy, f.gx, f.gy, 1, c.moving);
+}
+
+}  // namespace
+
+void animate_cardioid_motion() {
+  motion = CardioidMotion{};
+  float set_up_offset = slot(7);
+  slot(7) = cardioid_motion_offset();
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  SchemeMotion m{};
+  m.title_code = 3;
+  m.kind = generator.slot[1] == 1 ? figure_segment : figure_point;
+  m.figure_colour = c.segment;
+  m.insert_prompt = m.kind == figure_segment ? 13 : 5;
+  m.pause_rule = pause_first;
+  m.redraw_on_exit = false;
+  m.draw_fixed = draw_fixed;
+  m.place = place;
+  m.draw_moving = draw_moving;
+  run_scheme_motion(m);
+  slot(7) = set_up_offset;
+}

@@ -1,0 +1,15 @@
+// cardioid_topic.cpp -- the driver of the topic "Kardioidický pohyb".
+#include "cardioid.h"
+#include "motion_scheme.h"
+#include "records.h"
+#include "topics.h"
+
+namespace {
+int motion_kind() { return 2 + 2 * generator.slot[1]; }  // trajectory, or envelope of the segment
+}  // namespace
+
+void run_cardioid_topic() {
+  static const SchemeDriver driver = {3, 1, load_cardioid_defaults, define_cardioid_motion,
+                                      animate_cardioid_motion, motion_kind};
+  run_scheme_topic(driver);
+}
