@@ -1,0 +1,77 @@
+// elliptic_motion.cpp -- the elliptic motion on the motion scheme: the bar turns with A on the
+// x axis and B on the second guide, carrying the generating point, circle or segment.
+#include <cmath>
+
+#include "draw.h"
+#include "elliptic.h"
+#include "motion_scheme.h"
+#include "records.h"
+
+namespace {
+
+struct EllipticMotion {
+  float phi;                  // the bar's angle from the x axis, not wrapped
+  bool segment;               // the bar itself is the generating segment
+  EllipticPosition position;  // the bar at phi
+};
+EllipticMotion motion{};
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+void draw_fixed(const SchemeColours& c) {
+  float h = slot(1), a = slot(2);
+  float gx = h * std::cos(a), gy = h * std::sin(a);
+  // A guide within rounding of the y axis is drawn exactly upright.
+  if (std::fabs(gx) < 0.01f) gx = 0.0f;
+  draw_line(-h, 0.0f, h, 0.0f, 1, c.fixed);
+  draw_line(-gx, -gy, gx, gy, 1, c.fixed);
+}
+
+void place(int direction, SchemePosition& p) {
+  motion.phi -= slot(4) * static_cast<float>(direction);
+  EllipticPosition& b = motion.position;
+  place_elliptic_bar(motion.phi, b);
+  p.gx = b.gx;
+  p.gy = b.gy;
+  p.s1x = b.e1x;
+  p.s1y = b.e1y;
+  p.s2x = b.e2x;
+  p.s2y = b.e2y;
+  clear_pole_lines(p);
+  elliptic_pole(p.pole_iok, p.px, p.py, b);
+  if (p.pole_iok <= 0) return;
+  add_pole_line(p, p.px, p.py, b.ax, b.ay);
+  add_pole_line(p, p.px, p.py, b.bx, b.by);
+}
+
+void draw_moving(const SchemePosition&, const SchemeColours& c) {
+  const EllipticPosition& b = motion.position;
+  if (!motion.segment) {
+    draw_elliptic_bar(b, c.moving);
+    return;
+  }
+  draw_joint(b.ax, b.ay, c.moving);
+  draw_joint(b.bx, b.by, c.moving);
+}
+
+}  // namespace
+
+void animate_elliptic_motion() {
+  motion = EllipticMotion{};
+  motion.phi = 2.0f * std::atan(1.0f);
+  motion.segment = generator.slot[1] == 1;
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  SchemeMotion m{};
+  m.title_code = 4;
+  m.kind = motion.segment ? figure_segment : slot(8) > 0.0f ? figure_circle : figure_point;
+  m.radius = slot(8);
+  m.figure_colour = c.moving;
+  m.insert_prompt = m.kind == figure_segment ? 13 : m.kind == figure_circle ? 6 : 5;
+  m.pause_rule = pause_second;
+  m.redraw_on_exit = false;
+  m.draw_fixed = draw_fixed;
+  m.place = place;
+  m.draw_moving = draw_moving;
+  run_scheme_motion(m);
+}

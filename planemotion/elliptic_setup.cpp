@@ -1,0 +1,136 @@
+// elliptic_setup.cpp -- the elliptic motion's set-up: keypad 4/6 turn the second guide, the arrows
+// move the generating point, + and - change its circle; Tab turns to the generating segment (Up
+// and Down extend the bar) and back. Each loop erases its own figure before the other one is drawn.
+#include <cmath>
+
+#include "draw.h"
+#include "elliptic.h"
+#include "gks.h"
+#include "keys.h"
+#include "motion_scheme.h"
+#include "records.h"
+#include "screen.h"
+
+namespace {
+
+constexpr int title_elliptic = 4;
+constexpr int prompt_point = 11;
+constexpr int prompt_segment = 12;
+constexpr float radius_step = 2.5f;
+constexpr float extension_step = 2.5f;
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+float coordinate_step() { return slot(5) / 24.0f; }
+
+void start_position(EllipticPosition& p) { place_elliptic_bar(2.0f * std::atan(1.0f), p); }
+
+void draw_second_guide(int icol) {
+  float h = slot(1), a = slot(2);
+  draw_line(-h * std::cos(a), -h * std::sin(a), h * std::cos(a), h * std::sin(a), 1, icol);
+}
+
+// The point loop's figure: the bar, G tied to it and the generating circle.
+void draw_point_figure(const SchemeColours& c) {
+  EllipticPosition p{};
+  start_position(p);
+  draw_elliptic_bar(p, c.moving);
+  if (slot(8) != 0.0f) draw_circle(p.gx, p.gy, slot(8), c.moving);
+}
+
+// The segment loop's figure: the ends' joints and the bar extended beyond both.
+void draw_segment_figure(const SchemeColours& c) {
+  EllipticPosition p{};
+  start_position(p);
+  draw_joint(p.ax, p.ay, c.moving);
+  draw_joint(p.bx, p.by, c.moving);
+  draw_line(p.e1x, p.e1y, p.e2x, p.e2y, 1, c.moving);
+}
+
+// B must stay within the drawn second guide: |B| = l / |sin alpha| at most its half length.
+void turn_second_guide(const SchemeColours& c, int guide_colour, int inx) {
+  float alpha = slot(2) - slot(4) * static_cast<float>(inx);
+  if (std::fabs(std::sin(alpha)) < slot(5) / slot(1)) {
+    sound_bell();
+    return;
+  }
+  draw_second_guide(guide_colour);
+  draw_point_figure(c);
+  slot(2) = alpha;
+  slot(3) = elliptic_cotangent(alpha);
+  draw_second_guide(guide_colour);
+  draw_point_figure(c);
+}
+
+void move_point(const SchemeColours& c, int ix, int iy) {
+  draw_point_figure(c);
+  // G = (B_x - slot 6, B_y + slot 7): Right moves it to the right, Up upwards.
+  slot(6) -= coordinate_step() * static_cast<float>(ix);
+  slot(7) += coordinate_step() * static_cast<float>(iy);
+  draw_point_figure(c);
+}
+
+void change_radius(const SchemeColours& c, int ipm) {
+  float radius = slot(8) + radius_step * static_cast<float>(ipm);
+  if (radius < 0.0f) return;
+  draw_point_figure(c);
+  slot(8) = radius;
+  draw_point_figure(c);
+}
+
+// The segment loop; true when it ends the set-up, false when Tab goes back to the point loop.
+bool segment_loop(const SchemeColours& c) {
+  show_scheme_prompt(prompt_segment);
+  draw_segment_figure(c);
+  for (;;) {
+    int ix = 0, iy = 0, iact = 0;
+    read_key_arrows(ix, iy, iact);
+    if (iact == 1 || iact == -1) {
+      generator.slot[1] = 1;
+      return true;
+    }
+    if (iact == 2) {
+      draw_segment_figure(c);
+      show_scheme_prompt(prompt_point);
+      return false;
+    }
+    float extension = slot(9) + extension_step * static_cast<float>(iy);
+    if (iy == 0 || extension < 0.0f) continue;
+    draw_segment_figure(c);
+    slot(9) = extension;
+    draw_segment_figure(c);
+  }
+}
+
+}  // namespace
+
+void define_elliptic_motion() {
+  slot(4) = 8.0f * std::atan(1.0f) / elliptic_turn_steps;
+  slot(3) = elliptic_cotangent(slot(2));
+  generator.slot[1] = 0;
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  int guide_colour = xor_colour(colours.slot[5], colours.slot[1]);
+  begin_scheme_setup(title_elliptic, prompt_point, false);
+  draw_line(-slot(1), 0.0f, slot(1), 0.0f, 1, colours.slot[5]);
+  set_write_mode(6);
+  draw_second_guide(guide_colour);
+  draw_point_figure(c);
+  for (;;) {
+    int inx = 0, ix = 0, iy = 0, ipm = 0, iact = 0;
+    read_key_radius_num_horizontal(inx, ix, iy, ipm, iact);
+    if (iact == 1 || iact == -1) break;
+    if (iact == 2) {
+      draw_point_figure(c);
+      if (segment_loop(c)) break;
+      draw_point_figure(c);
+    } else if (inx != 0) {
+      turn_second_guide(c, guide_colour, inx);
+    } else if (ix != 0 || iy != 0) {
+      move_point(c, ix, iy);
+    } else if (ipm != 0) {
+      change_radius(c, ipm);
+    }
+  }
+  set_write_mode(3);
+}
