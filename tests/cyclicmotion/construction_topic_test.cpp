@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cyclic_session.h"
+#include "geometry.h"
 #include "records.h"
 #include "run_cyclicmotion.h"
 #include "topics.h"
@@ -88,8 +89,10 @@ TEST(ConstructionTopic, EntryResetsTheSlots) {
 }
 
 TEST(CyclicProgram, MenuToTopicAndBack) {
+  perpendicular_min_length = 1e-9f;
   gks_test_start("Down Enter Enter Enter Enter Enter Right*3 Enter Esc  Down*4 Enter");
   run_cyclicmotion();
+  EXPECT_EQ(perpendicular_min_length, 1e-5f);  // this program's threshold for tangents
   EXPECT_EQ(lines_with("GCLRWK").size(), 3u);  // two passes of the menu, and the close
   EXPECT_TRUE(gks_test_error_log().empty()) << gks_test_error_log();
   EXPECT_FALSE(gks_test_exhausted());
