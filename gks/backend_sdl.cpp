@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -43,9 +44,18 @@ void make_texture(int w, int h) {
   d.texture_h = h;
 }
 
+// A real display: Wayland or X as the environment names them, or what SDL_VIDEODRIVER asks for.
+// SDL's own fallbacks (offscreen, dummy) would run a program nobody can see.
+bool init_video() {
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+  if (std::getenv("SDL_VIDEODRIVER")) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (std::getenv("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0) return true;
+  if (std::getenv("DISPLAY") && SDL_VideoInit("x11") == 0) return true;
+  return false;
+}
+
 bool open(int width, int height) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-  if (SDL_GetNumVideoDisplays() < 1) {
+  if (!init_video() || SDL_GetNumVideoDisplays() < 1) {
     SDL_Quit();
     return false;
   }

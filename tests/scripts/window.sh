@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: keys sent with xdotool, the highlight's colour read from the window,
+# a resize that keeps the picture's proportions, and Esc ending the program with status 0.
+set -u
+build=$1
+fail() { echo "$*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
+for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || fail "$tool is not installed"; done
+dir=$(mktemp -d)
+cd "$dir"
+Xvfb -displayfd 3 -screen 0 2000x1400x24 -nolisten tcp 3>display.txt 2>xvfb.log &
+xvfb=$!
+for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+[ -s display.txt ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat display.txt)"
+unset SDL_VIDEODRIVER GKS_SCRIPT
+
+"$build/planemotion/planemotion" </dev/null >out.txt 2>err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name planemotion | head -n 1)
+[ -n "$wid" ] || fail "no window appeared"
+sleep 0.5
+
+# Pixel of a world point of the drawing area inside a surface of the given width, offset in the window.
+pixel_at() {  # width offset_x offset_y world_x world_y
+  awk -v w="$1" -v ox="$2" -v oy="$3" -v x="$4" -v y="$5" 'BEGIN {
+    R = 0.6938776; s = w - 1; h = int(R * s + 0.5) + 1
+    nx = (x + 120) / 240; ny = 0.04 * R + (y + 85) / 170 * 0.96 * R
+    printf "%d %d\n", ox + int(nx * s + 0.5), oy + h - 1 - int(ny * s + 0.5) }'
+}
+colour_at() { "$build/tests/xpixel" "$wid" $(pixel_at "$@"); }
+
+first=$(colour_at 1280 0 0 -20 72.9)
+[ "$first" = "ff5555" ] || fail "first item not highlighted: $first"
+xdotool windowfocus --sync "$wid" 2>/dev/null
+xdotool key --window "$wid" Down
+sleep 0.5
+second=$(colour_at 1280 0 0 -20 54.7)
+first=$(colour_at 1280 0 0 -20 72.9)
+[ "$second" = "ff5555" ] || fail "highlight not on the second box after Down: $second"
+[ "$first" = "ffffff" ] || fail "first box not restored after Down: $first"
+
+# Resized to 1920 x 1000 the surface becomes 1440 x 1000, centred: same picture, same proportions.
+xdotool windowsize "$wid" 1920 1000
+sleep 1
+second=$(colour_at 1440 240 0 -20 54.7)
+[ "$second" = "ff5555" ] || fail "after the resize the highlight is not where it belongs: $second"
+background=$(colour_at 1440 240 0 100 -60)
+[ "$background" = "aaaaaa" ] || fail "after the resize the drawing area is not light grey: $background"
+
+xdotool key --window "$wid" Escape
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait "$pid"
+rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "exit status $rc after Esc"
+[ -f gkserr.dat ] || fail "no gkserr.dat"
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+rm -rf "$dir"
