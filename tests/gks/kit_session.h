@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -76,6 +77,23 @@ inline std::vector<std::uint8_t> picture_copy() {
   int w = 0, h = 0;
   const std::uint8_t* p = gks_test_picture(w, h);
   return std::vector<std::uint8_t>(p, p + static_cast<std::size_t>(w) * h);
+}
+
+// "" when the pictures are equal, else how many pixels differ and where the first one is.
+inline std::string picture_diff(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+  if (a == b) return "";
+  if (a.size() != b.size()) return "sizes differ";
+  int w = 0, h = 0;
+  gks_test_picture(w, h);
+  std::size_t first = a.size(), count = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) {
+      if (first == a.size()) first = i;
+      ++count;
+    }
+  return std::to_string(count) + " pixels differ, first at x " + std::to_string(first % w) + " y " +
+         std::to_string(h - 1 - static_cast<int>(first / w)) + ": " + std::to_string(a[first]) + " vs " +
+         std::to_string(b[first]);
 }
 
 inline int picture_width() {
