@@ -84,6 +84,7 @@ void define_four_bar() {
     if (iact != 0) break;
     int sign = 0;
     int i = changed_slot(inx, iny, ix, iy, sign);
+    if (i == 0) continue;
     float value = slot(i) + sign * setup_step;
     if (!change_allowed(i, value)) {
       sound_bell();
