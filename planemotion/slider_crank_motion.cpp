@@ -1,0 +1,75 @@
+// slider_crank_motion.cpp -- the slider crank on the motion scheme: the crank turns from its
+// set-up angle, the rod carries the generating point or segment.
+#include <cmath>
+
+#include "draw.h"
+#include "motion_scheme.h"
+#include "records.h"
+#include "slider_crank.h"
+
+namespace {
+
+struct CrankMotion {
+  float beta;              // the crank angle, not wrapped
+  bool segment;            // the extended rod is the generating segment
+  CrankPosition position;  // the mechanism at beta
+};
+CrankMotion motion{};
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+void draw_fixed(const SchemeColours& c) {
+  draw_hollow_circle(slot(1), slot(2), slot(3), c.fixed);
+  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_slider_line(c.fixed);
+}
+
+void place(int direction, SchemePosition& p) {
+  motion.beta -= slot(9) * static_cast<float>(direction);
+  CrankPosition& k = motion.position;
+  int iok = 0;
+  place_crank(iok, motion.beta, k);
+  p.gx = k.gx;
+  p.gy = k.gy;
+  p.s1x = k.e1x;
+  p.s1y = k.e1y;
+  p.s2x = k.e2x;
+  p.s2y = k.e2y;
+  clear_pole_lines(p);
+  crank_pole(p.pole_iok, p.px, p.py, k);
+  if (p.pole_iok <= 0) return;
+  add_pole_line(p, p.px, p.py, k.sx, k.sy);
+  add_pole_line(p, p.px, p.py, k.kx, k.ky);
+}
+
+void draw_moving(const SchemePosition&, const SchemeColours& c) {
+  const CrankPosition& k = motion.position;
+  if (!motion.segment) {
+    draw_crank_with_point(k, c.moving);
+    return;
+  }
+  draw_line(slot(1), slot(2), k.kx, k.ky, 1, c.moving);
+  draw_joint(k.kx, k.ky, c.moving);
+  draw_joint(k.sx, k.sy, c.moving);
+}
+
+}  // namespace
+
+void animate_crank_mechanism() {
+  motion = CrankMotion{};
+  motion.beta = slot(8);
+  motion.segment = generator.slot[1] == 1;
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  SchemeMotion m{};
+  m.title_code = 5;
+  m.kind = motion.segment ? figure_segment : figure_point;
+  m.figure_colour = c.moving;
+  m.insert_prompt = motion.segment ? 13 : 5;
+  m.pause_rule = pause_second;
+  m.redraw_on_exit = false;
+  m.draw_fixed = draw_fixed;
+  m.place = place;
+  m.draw_moving = draw_moving;
+  run_scheme_motion(m);
+}

@@ -1,0 +1,125 @@
+// slider_crank_setup.cpp -- the slider crank's set-up, in the crank's set-up position: keypad 2/8
+// shift the slider line, the arrows move the generating point; Tab turns to the generating
+// segment (Left and Right extend the rod) and back. Each loop erases its own figure before the
+// other one is drawn.
+#include <cmath>
+
+#include "draw.h"
+#include "gks.h"
+#include "keys.h"
+#include "motion_scheme.h"
+#include "records.h"
+#include "screen.h"
+#include "slider_crank.h"
+
+namespace {
+
+constexpr int title_crank = 5;
+constexpr int prompt_point = 14;
+constexpr int prompt_segment = 15;
+constexpr float slider_step = 2.5f;
+constexpr float extension_step = 2.5f;
+
+float& slot(int i) { return mechanism.slot[i]; }
+
+float point_step() { return slot(4) / 16.0f; }
+
+void set_up_position(CrankPosition& p) {
+  int iok = 0;
+  place_crank(iok, slot(8), p);
+}
+
+void draw_point_figure(const SchemeColours& c) {
+  CrankPosition p{};
+  set_up_position(p);
+  draw_crank_with_point(p, c.moving);
+}
+
+// The segment loop's figure: the crank, the joints at K and S and the rod extended beyond both.
+void draw_segment_figure(const SchemeColours& c) {
+  CrankPosition p{};
+  set_up_position(p);
+  draw_line(slot(1), slot(2), p.kx, p.ky, 1, c.moving);
+  draw_joint(p.kx, p.ky, c.moving);
+  draw_joint(p.sx, p.sy, c.moving);
+  draw_line(p.e1x, p.e1y, p.e2x, p.e2y, 1, c.moving);
+}
+
+// The rod must reach the slider line from every point of the crank circle, with a margin.
+void shift_slider_line(const SchemeColours& c, int slider_colour, int iny) {
+  float h = segment.slot[2] + slider_step * static_cast<float>(iny);
+  if (std::fabs(h) > slot(4) - slot(3) - slider_step) {
+    sound_bell();
+    return;
+  }
+  draw_slider_line(slider_colour);
+  draw_point_figure(c);
+  segment.slot[2] = h;
+  draw_slider_line(slider_colour);
+  draw_point_figure(c);
+}
+
+void move_point(const SchemeColours& c, int ix, int iy) {
+  draw_point_figure(c);
+  // Right moves G along the rod towards the slider, Up to the right of S->K.
+  slot(5) -= point_step() * static_cast<float>(ix);
+  slot(6) += point_step() * static_cast<float>(iy);
+  draw_point_figure(c);
+}
+
+// The segment loop; true when it ends the set-up, false when Tab goes back to the point loop.
+bool segment_loop(const SchemeColours& c) {
+  show_scheme_prompt(prompt_segment);
+  draw_segment_figure(c);
+  for (;;) {
+    int ix = 0, iy = 0, iact = 0;
+    read_key_arrows(ix, iy, iact);
+    if (iact == 1 || iact == -1) {
+      generator.slot[1] = 1;
+      return true;
+    }
+    if (iact == 2) {
+      draw_segment_figure(c);
+      show_scheme_prompt(prompt_point);
+      return false;
+    }
+    float extension = slot(7) + extension_step * static_cast<float>(ix);
+    if (ix == 0 || extension < 0.0f) continue;
+    draw_segment_figure(c);
+    slot(7) = extension;
+    draw_segment_figure(c);
+  }
+}
+
+}  // namespace
+
+void define_crank_mechanism() {
+  slot(9) = 8.0f * std::atan(1.0f) / crank_turn_steps;
+  slot(8) = 5.0f * slot(9);
+  generator.slot[1] = 0;
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  int slider_colour = xor_colour(colours.slot[5], colours.slot[1]);
+  begin_scheme_setup(title_crank, prompt_point, false);
+  draw_hollow_circle(slot(1), slot(2), slot(3), colours.slot[5]);
+  draw_big_marker(slot(1), slot(2), colours.slot[5]);
+  set_write_mode(6);
+  draw_slider_line(slider_colour);
+  draw_point_figure(c);
+  for (;;) {
+    int iny = 0, ix = 0, iy = 0, ipm = 0, iact = 0;
+    read_key_radius_num_vertical(iny, ix, iy, ipm, iact);
+    if (iact == 1 || iact == -1) break;
+    if (iact == 2) {
+      draw_point_figure(c);
+      if (segment_loop(c)) break;
+      draw_point_figure(c);
+    } else if (iny != 0) {
+      shift_slider_line(c, slider_colour, iny);
+    } else if (ix != 0 || iy != 0) {
+      move_point(c, ix, iy);
+    }
+    // + and - have nothing to change here.
+  }
+  set_write_mode(3);
+}
