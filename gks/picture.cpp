@@ -47,7 +47,8 @@ bool same_primitive(const Primitive& a, const Primitive& b) {
       if (a.linetype != b.linetype) return false;
       break;
     case PrimKind::polymarker:
-      if (a.marker != b.marker || a.marker_scale != b.marker_scale) return false;
+      // a dot takes no scale, so dots drawn under different scales are the same dots
+      if (a.marker != b.marker || (a.marker != 1 && a.marker_scale != b.marker_scale)) return false;
       break;
     case PrimKind::fill_area:
       if (a.interior != b.interior || (a.interior == 0 && a.linetype != b.linetype)) return false;

@@ -189,7 +189,7 @@ void fill_polygon(Target& t, const std::vector<Point>& device) {
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
       int xa = std::max(t.x0, static_cast<int>(std::ceil(std::max(xs[i], -1e9))));
       int xb = std::min(t.x1, static_cast<int>(std::floor(std::min(xs[i + 1], 1e9))));
-      for (int x = xa; x <= xb; ++x) put(t, x, y);
+      put_span(t, xa, xb, y);
     }
   }
   draw_polyline(t, device, true, 1, 1);

@@ -26,6 +26,25 @@ inline void put(Target& t, int x, int y) {
   s.pixels[i] = t.xor_mode ? static_cast<std::uint8_t>(s.pixels[i] ^ t.colour) : t.colour;
 }
 
+// A run of pixels on one row, clipped once: the inner loop of every solid fill.
+inline void put_span(Target& t, int xa, int xb, int y) {
+  if (y < t.y0 || y > t.y1) return;
+  if (xa < t.x0) xa = t.x0;
+  if (xb > t.x1) xb = t.x1;
+  Surface& s = *t.s;
+  std::size_t row = static_cast<std::size_t>(s.height - 1 - y) * s.width;
+  std::uint8_t* px = s.pixels.data() + row;
+  std::uint32_t* stamp = s.stamp.data() + row;
+  const std::uint32_t g = t.generation;
+  if (t.xor_mode) {
+    for (int x = xa; x <= xb; ++x)
+      if (stamp[x] != g) stamp[x] = g, px[x] ^= t.colour;
+  } else {
+    for (int x = xa; x <= xb; ++x)
+      if (stamp[x] != g) stamp[x] = g, px[x] = t.colour;
+  }
+}
+
 // Position within a linetype's pattern; restarts at the first point of each call.
 struct Dash {
   int count = 0;        // 0: solid
