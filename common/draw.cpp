@@ -58,7 +58,9 @@ void draw_joint(float x, float y, int icol) {
   GSFACI(icol);
   GSFAIS(0);
   GFA(12, px, py);
-  draw_dots(12, px, py, icol);
+  // In exclusive-or mode the dots would fall on the outline's own pixels and cancel them, and the
+  // joint of a moving bar would all but vanish: there the outline alone shows it.
+  if (set_write_mode(0) != 6) draw_dots(12, px, py, icol);
 }
 
 void draw_hollow_circle(float xc, float yc, float r, int icol) {

@@ -58,6 +58,7 @@ void GSMCH(int wkid, int chdnr, int& stat, int& chnr);     // sample choice (nev
 
 // ---- The kit's companions beside GKS ---------------------------------------------------------
 int set_write_mode(int mode);                              // 3 overwrite, 6 exclusive-or; returns the old mode
+                                                           // (any other value changes nothing)
 void draw_gdp_circle(float xc, float yc, float r);         // full circle as a fill area
 void console_write(std::string_view text);                 // console readout (stdout and top text row)
 void read_clock(int& h, int& m, int& s, int& hs);          // local time (virtual clock when headless)

@@ -142,10 +142,28 @@ TEST_F(Draw, JointDrawnTwiceInExclusiveOrLeavesThePicture) {
   draw_joint(0.3f, 30.1f, xor_colour(12, 7));
   set_write_mode(3);
   EXPECT_EQ(picture_copy(), before);
-  // Both drawings went to the picture, in exclusive-or.
+  // Both drawings went to the picture, in exclusive-or: the outline only, since dots on the
+  // outline's pixels would cancel it.
   auto lines = all_trace_lines();
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 2u);
   for (const std::string& line : lines) EXPECT_EQ(trace_field(line, "m"), "x");
+}
+
+TEST_F(Draw, JointInExclusiveOrStaysVisible) {
+  fill_drawing_area(7);
+  auto before = picture_copy();
+  set_write_mode(6);
+  draw_joint(10, 10, xor_colour(10, 7));
+  set_write_mode(3);
+  auto after = picture_copy();
+  int changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+  EXPECT_GT(changed, 8) << "the ring of the joint shows";
+}
+
+TEST_F(Draw, JointInNormalModeHasItsDots) {
+  draw_joint(10, 10, 12);
+  EXPECT_EQ(trace_lines("GPM").size(), 1u);
 }
 
 }  // namespace

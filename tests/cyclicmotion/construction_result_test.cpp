@@ -85,7 +85,7 @@ TEST(ConstructionResult, NothingLeftBehindAndStartRestored) {
     std::vector<std::string> xors;
     for (const std::string& l : lines)
       if (is_xor_primitive(l)) xors.push_back(without_dot_scale(l));
-    std::size_t n = generator.slot[1] == 0 ? 5 : 4;
+    std::size_t n = 4;  // start position: circle, its dots, radius or segment, and the joint (outline alone in xor)
     for (std::size_t j = 0; j < n; ++j) EXPECT_EQ(xors[j], xors[xors.size() - n + j]) << setup;
   }
 }

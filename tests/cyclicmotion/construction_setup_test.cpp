@@ -101,13 +101,14 @@ TEST(ConstructionSetup, PromptsAndLightGreyFromTheFirstSetUp) {
 }
 
 // Everything the set-up moves in exclusive-or is gone again, but the start position it leaves
-// for the tasks: moving centrode (outline and dots), radius and generating figure.
+// for the tasks: moving centrode (outline and dots), radius and generating figure (a joint shows
+// by its outline alone in exclusive-or).
 TEST(ConstructionSetup, LeavesOnlyTheStartPosition) {
   struct Case {
     const char* keys;
     std::size_t left;
   };
-  const Case cases[] = {{"Up Down Down Enter", 5}, {"Tab Up Enter", 4}};
+  const Case cases[] = {{"Up Down Down Enter", 4}, {"Tab Up Enter", 4}};
   for (const Case& c : cases) {
     run_setup(std::string(c.keys) + " Right*3 Left");
     std::vector<std::string> left = xor_left_behind(all_lines());
