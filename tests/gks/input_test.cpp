@@ -109,7 +109,9 @@ TEST(Input, TransformationFollowsInputPriority) {
     EXPECT_NEAR(l.y, c.tnr == 1 ? -85.0f : c.tnr == 2 ? 6.0f : band_top, 1e-4f);
     Located band = locate();  // inside the band only
     EXPECT_EQ(band.tnr, c.tnr == 0 ? 0 : 2);
-    if (band.tnr == 2) EXPECT_NEAR(band.y, 0.005f / band_top * 6, 1e-4f);
+    if (band.tnr == 2) {
+      EXPECT_NEAR(band.y, 0.005f / band_top * 6, 1e-4f);
+    }
     close_kit();
   }
 }
