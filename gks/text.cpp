@@ -155,7 +155,7 @@ void render_string(Surface& s, const Primitive& p) {
   } else {
     float column = n * c.height;  // from the top cell's top to the bottom cell's bottom
     float top = l.valign == 1 ? y : l.valign == 5 ? y + column : l.valign == 3 ? y + column / 2
-              : l.valign == 2 ? y + (c.height - c.base - c.cap) : y + column - c.height + c.base;
+              : l.valign == 2 ? y + (c.height - c.base - c.cap) : y + column - c.base;
     base = top - c.height + c.base;
   }
   for (int i = 0; i < n; ++i) {
@@ -196,7 +196,7 @@ void render_stroke(Surface& s, const Primitive& p) {
   float left = l.halign == 2 ? x - extent_w / 2 : l.halign == 3 ? x - extent_w : x;
   // Baseline of the top line (vertical paths) or of the only line.
   float base = y - vertical_offset(l.valign, descent, cap_px, ascent + descent);
-  if (vertical && l.valign == 5) base += (n - 1) * line;
+  if (vertical && l.valign >= 4) base += (n - 1) * line;  // base and bottom: of the bottom line
   if (vertical && l.valign == 3) base += (n - 1) * line / 2;
   float pen = l.path == 1 ? left + width : left;
   for (int i = 0; i < n; ++i) {
