@@ -27,6 +27,17 @@ void answer_exhausted() {
 
 void run_shot(const Event& e) { write_png(e.file, picture().surface, picture().palette); }
 
+// Events every blocking request treats alike; true when the script is exhausted, and the request
+// then answers as Esc.
+bool exhausted_after(const Event& e) {
+  if (e.kind == EventKind::shot) run_shot(e);
+  if (e.kind == EventKind::quit) terminate(0);
+  if (e.kind != EventKind::exhausted) return false;
+  backend()->push_back(e);
+  answer_exhausted();
+  return true;
+}
+
 Point surface_centre() {
   const Rect& w = state().wk_window;
   return {(w.xmin + w.xmax) / 2, (w.ymin + w.ymax) / 2};
@@ -71,11 +82,7 @@ void GRQCH(int wkid, int chdnr, int& stat, int& chnr) {
       chnr = e.stat == 0 ? -1 : e.code;
       break;
     }
-    if (e.kind == EventKind::shot) run_shot(e);
-    if (e.kind == EventKind::quit) terminate(0);
-    if (e.kind == EventKind::exhausted) {
-      backend()->push_back(e);
-      answer_exhausted();
+    if (exhausted_after(e)) {
       stat = 0;
       chnr = -1;
       break;
@@ -109,11 +116,7 @@ void GRQLC(int wkid, int lcdnr, int& stat, int& tnr, float& px, float& py) {
       locate(e.at, nullptr, tnr, px, py);
       break;
     }
-    if (e.kind == EventKind::shot) run_shot(e);
-    if (e.kind == EventKind::quit) terminate(0);
-    if (e.kind == EventKind::exhausted) {
-      backend()->push_back(e);
-      answer_exhausted();
+    if (exhausted_after(e)) {
       stat = 0;
       locate(at, nullptr, tnr, px, py);
       break;
