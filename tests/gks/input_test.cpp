@@ -185,4 +185,35 @@ TEST_F(Kit, ExhaustedScriptAnswersEsc) {
   EXPECT_TRUE(gks_test_exhausted());
 }
 
+
+// The headless clock starts at 0 and advances one hundredth per read.
+TEST_F(Kit, VirtualClockAdvancesPerRead) {
+  int h = -1, m = -1, s = -1, hs = -1;
+  read_clock(h, m, s, hs);
+  EXPECT_EQ(h * 360000 + m * 6000 + s * 100 + hs, 0);
+  for (int i = 0; i < 6100; ++i) read_clock(h, m, s, hs);
+  EXPECT_EQ(m, 1);
+  EXPECT_EQ(s, 1);
+  EXPECT_EQ(hs, 0);
+}
+
+// The order of input priority after each GSVPIP, highest first.
+TEST_F(Kit, PriorityOrderAfterEachChange) {
+  struct Case {
+    int tnr, ref, rel;
+    std::vector<int> order;
+  } cases[] = {
+      {3, 1, 0, {3, 1, 2, 0, 4}},
+      {0, 3, 1, {3, 0, 1, 2, 4}},
+      {4, 3, 0, {4, 3, 0, 1, 2}},
+      {4, 2, 1, {3, 0, 1, 2, 4}},
+      {1, 1, 0, {3, 0, 1, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    GSVPIP(c.tnr, c.ref, c.rel);
+    std::vector<int> order(gks::state().priority, gks::state().priority + 5);
+    EXPECT_EQ(order, c.order) << c.tnr << " " << (c.rel ? "below " : "above ") << c.ref;
+  }
+}
+
 }  // namespace
