@@ -47,7 +47,7 @@ second=$(colour_at 1440 240 0 -20 54.7)
 background=$(colour_at 1440 240 0 100 -60)
 [ "$background" = "aaaaaa" ] || fail "after the resize the drawing area is not light grey: $background"
 
-xdotool key --window "$wid" Escape
+xdotool key --window "$wid" Escape 2>/dev/null  # the key-up finds the window gone
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 wait "$pid"
 rc=$?
