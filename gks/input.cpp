@@ -1,6 +1,7 @@
 // input.cpp -- choice and locator input and the clock. The back end delivers a stream of events
 // (keys, picks, script commands); the rules of which request takes which event live here, so the
 // window and the script behave the same.
+#include <algorithm>
 #include <cstdio>
 
 #include "gks_internal.h"
@@ -41,6 +42,12 @@ bool exhausted_after(const Event& e) {
 Point surface_centre() {
   const Rect& w = state().wk_window;
   return {(w.xmin + w.xmax) / 2, (w.ymin + w.ymax) / 2};
+}
+
+// The pointer stays on the surface, as a mouse pointer does.
+Point on_surface(Point p) {
+  const Rect& w = state().wk_window;
+  return {std::clamp(p.x, w.xmin, w.xmax), std::clamp(p.y, w.ymin, w.ymax)};
 }
 
 void trace_locator(int stat, int tnr, float px, float py) {
@@ -136,6 +143,7 @@ void GRQLC(int wkid, int lcdnr, int& stat, int& tnr, float& px, float& py) {
     if (e.code == key::right) at.x += step;
     if (e.code == key::up) at.y += step;
     if (e.code == key::down) at.y -= step;
+    at = on_surface(at);
   }
   backend()->set_overlay(false, init.echo, initial, at);
   trace_locator(stat, tnr, px, py);
