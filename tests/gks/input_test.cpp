@@ -77,6 +77,30 @@ TEST(Input, LocatorKeysMoveAndConfirm) {
   }
 }
 
+// The arrows cannot take the pointer off the surface.
+TEST(Input, LocatorKeysStopAtTheSurfaceEdge) {
+  struct Case {
+    const char* script;
+    int tnr;
+    float x, y;
+  } cases[] = {
+      {"Left*60 Enter", 1, -120, 0},
+      {"Left*60 Right Enter", 1, -117, 0},
+      {"Up*60 Right*60 Enter", 1, 120, 85},
+      {"Down*60 Enter", 2, 40, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    open_kit(c.script);
+    GINLC(wk, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, nullptr);
+    Located l = locate();
+    EXPECT_EQ(l.tnr, c.tnr);
+    EXPECT_NEAR(l.x, c.x, 1e-3f);
+    EXPECT_NEAR(l.y, c.y, 1e-3f);
+    close_kit();
+  }
+}
+
 TEST(Input, LocatorStartsAtTheInitialPosition) {
   open_kit("Right Enter");
   GINLC(wk, 1, 1, 10, 20, 3, 0, 1, 0, 1, 0, nullptr);
