@@ -2,6 +2,5 @@
 // A topic's line goes away when its own file defines it.
 #include "topics.h"
 
-void run_cycloidal_topic() {}
 void run_involute_topic() {}
 void run_cyclic_topic() {}

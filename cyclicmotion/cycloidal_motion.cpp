@@ -1,0 +1,70 @@
+// cycloidal_motion.cpp -- the cycloidal motion: the circle rolls along the fixed line, G draws a
+// cycloid (a trochoid off the rim), a generating circle or segment leaves its family.
+#include <algorithm>
+#include <cmath>
+
+#include "cycloidal.h"
+#include "draw.h"
+#include "records.h"
+#include "rolling_motion.h"
+
+namespace {
+
+constexpr float half_pi = 1.5707964f;
+constexpr int title_cycloidal = 9;
+
+float slot(int i) { return mechanism.slot[i]; }
+
+void draw_fixed_line(const RollingColours& c) {
+  draw_line(slot(4) - slot(6), slot(5), slot(4) + slot(6), slot(5), 1, c.fixed);
+}
+
+void draw_rolling_circle(const RollingPosition& p, const RollingColours& c) {
+  draw_circle(p.cx, p.cy, slot(3), c.moving);
+  draw_joint(p.cx, p.cy, c.moving);
+  if (slot(7) != 0.0f) draw_line(p.cx, p.cy, p.gx, p.gy, 1, c.moving);
+  if (generator.slot[1] == 0 && slot(7) > 1.0f) draw_joint(p.gx, p.gy, c.moving);
+}
+
+}  // namespace
+
+int cycloidal_quarter_steps() {
+  int n = static_cast<int>(std::max(slot(7), slot(3)) * half_pi / 3.0f);
+  return std::max(n, 6);
+}
+
+// Rolling to the right turns the circle clockwise; G starts straight above the centre.
+void cycloidal_position(float t, RollingPosition& p) {
+  float r = slot(3);
+  float h = slot(7);
+  float s = std::sin(t);
+  float co = std::cos(t);
+  p.t = t;
+  p.cx = slot(1) + r * t;
+  p.cy = slot(2);
+  p.gx = p.cx + h * s;
+  p.gy = p.cy + h * co;
+  p.e1x = p.gx + slot(9) * co;
+  p.e1y = p.gy - slot(9) * s;
+  p.e2x = 2.0f * p.gx - p.e1x;
+  p.e2y = 2.0f * p.gy - p.e1y;
+  p.px = p.cx;
+  p.py = p.cy - r;
+}
+
+bool cycloidal_in_range(float t) {
+  float run = slot(3) * t;
+  return run >= -20.0f && run <= 180.0f;
+}
+
+void animate_cycloidal_motion() {
+  RollingMotion m{};
+  m.title_code = title_cycloidal;
+  classify_rolling_figure(generator.slot[1], slot(8), m.figure);
+  m.delta = half_pi / static_cast<float>(cycloidal_quarter_steps());
+  m.draw_fixed = draw_fixed_line;
+  m.place = cycloidal_position;
+  m.draw_moving = draw_rolling_circle;
+  m.in_range = cycloidal_in_range;
+  run_rolling_motion(m);
+}
