@@ -2,5 +2,4 @@
 // A topic's line goes away when its own file defines it.
 #include "topics.h"
 
-void run_involute_topic() {}
 void run_cyclic_topic() {}
