@@ -89,6 +89,20 @@ void set_surface_size(Surface& s, int width, const Rect& wk) {
 void picture_add(Primitive&& p) {
   Picture& pic = the_picture;
   render_primitive(pic.surface, p);
+  if (p.kind == PrimKind::cell) {
+    // A cell covers its whole cell, so an earlier cell of its column is gone under it; and the
+    // console stands apart from the drawing, so a readout does not end a run of exclusive-or
+    // primitives (a set-up that erases after each readout keeps the list short).
+    for (std::size_t i = pic.list.size(); i-- > 0;) {
+      const Primitive& q = pic.list[i];
+      if (q.kind != PrimKind::cell || q.column != p.column) continue;
+      pic.list.erase(pic.list.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < pic.xor_run_start) --pic.xor_run_start;
+      break;
+    }
+    pic.list.push_back(std::move(p));
+    return;
+  }
   if (!p.xor_mode) {
     pic.list.push_back(std::move(p));
     pic.xor_run_start = pic.list.size();

@@ -153,3 +153,30 @@ TEST_F(Kit, DisplaySize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A readout between drawing and erasing keeps the list short: cells do not break the run of
+// exclusive-or primitives, and a cell replaces the earlier one of its column.
+TEST(PictureList, ReadoutsBetweenDrawAndEraseKeepTheListShort) {
+  gks_test_start("");
+  open_error_file(22, "gkserr.dat");
+  GOPKS(22, -1);
+  GOPWK(100, 1, 1);
+  GACWK(100);
+  float x[2] = {0.1f, 0.9f}, y[2] = {0.2f, 0.3f};
+  set_write_mode(6);
+  for (int k = 0; k < 50; ++k) {
+    GPL(2, x, y);
+    console_write("\rp,h =  30  10");
+    GPL(2, x, y);
+  }
+  set_write_mode(3);
+  EXPECT_EQ(gks::picture().list.size(), 13u) << "one cell per column, no line";
+  GDAWK(100);
+  GCLWK(100);
+  GCLKS();
+  close_error_file(22);
+}
+
+}  // namespace
