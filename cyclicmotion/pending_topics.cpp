@@ -2,4 +2,3 @@
 // A topic's line goes away when its own file defines it.
 #include "topics.h"
 
-void run_cyclic_topic() {}
