@@ -17,7 +17,6 @@ constexpr int title_elliptic = 4;
 constexpr int prompt_point = 11;
 constexpr int prompt_segment = 12;
 constexpr float radius_step = 2.5f;
-constexpr float extension_step = 2.5f;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -78,29 +77,8 @@ void change_radius(const SchemeColours& c, int ipm) {
   draw_point_figure(c);
 }
 
-// The segment loop; true when it ends the set-up, false when Tab goes back to the point loop.
-bool segment_loop(const SchemeColours& c) {
-  show_scheme_prompt(prompt_segment);
-  draw_segment_figure(c);
-  for (;;) {
-    int ix = 0, iy = 0, iact = 0;
-    read_key_arrows(ix, iy, iact);
-    if (iact == 1 || iact == -1) {
-      generator.slot[1] = 1;
-      return true;
-    }
-    if (iact == 2) {
-      draw_segment_figure(c);
-      show_scheme_prompt(prompt_point);
-      return false;
-    }
-    float extension = slot(9) + extension_step * static_cast<float>(iy);
-    if (iy == 0 || extension < 0.0f) continue;
-    draw_segment_figure(c);
-    slot(9) = extension;
-    draw_segment_figure(c);
-  }
-}
+const SchemeSegmentSetup segment_setup{prompt_point, prompt_segment, true, 9, draw_point_figure,
+                                        draw_segment_figure};
 
 }  // namespace
 
@@ -121,9 +99,7 @@ void define_elliptic_motion() {
     read_key_radius_num_horizontal(inx, ix, iy, ipm, iact);
     if (iact == 1 || iact == -1) break;
     if (iact == 2) {
-      draw_point_figure(c);
-      if (segment_loop(c)) break;
-      draw_point_figure(c);
+      if (run_scheme_segment_setup(segment_setup, c)) break;
     } else if (inx != 0) {
       turn_second_guide(c, guide_colour, inx);
     } else if (ix != 0 || iy != 0) {

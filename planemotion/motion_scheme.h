@@ -40,6 +40,21 @@ void compute_scheme_colours(SchemeColours& c);
 // Colours(2) and the set-up prompt; overwrite mode.
 void begin_scheme_setup(int title_code, int iprompt, bool tall_grid);
 
+// A bar topic's switch to its generating segment (Tab in the point loop): the bar extended by a
+// mechanism slot beyond each end, the extension changed by 2.5 with one pair of arrows (below 0
+// refused without the bell); Enter or Esc makes the segment the generator, Tab goes back.
+struct SchemeSegmentSetup {
+  int point_prompt;      // prompt of the point loop, shown again on Tab
+  int segment_prompt;    // prompt of the segment loop
+  bool vertical_keys;    // Up/Down change the extension, else Left/Right
+  int extension_slot;    // mechanism slot of the extension beyond each end
+  void (*draw_point_figure)(const SchemeColours& c);    // the point loop's figure, exclusive-or
+  void (*draw_segment_figure)(const SchemeColours& c);  // the segment loop's figure, exclusive-or
+};
+// Takes the point figure off for the segment loop and puts it back when Tab returns; true when
+// the set-up ends in the segment loop (generator slot 1 then 1).
+bool run_scheme_segment_setup(const SchemeSegmentSetup& s, const SchemeColours& c);
+
 // ---- One position of the moving plane -------------------------------------------------------
 constexpr int figure_point = 0;    // trajectory of a point
 constexpr int figure_circle = 1;   // envelope of a circle about G

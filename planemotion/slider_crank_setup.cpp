@@ -18,7 +18,6 @@ constexpr int title_crank = 5;
 constexpr int prompt_point = 14;
 constexpr int prompt_segment = 15;
 constexpr float slider_step = 2.5f;
-constexpr float extension_step = 2.5f;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -67,29 +66,8 @@ void move_point(const SchemeColours& c, int ix, int iy) {
   draw_point_figure(c);
 }
 
-// The segment loop; true when it ends the set-up, false when Tab goes back to the point loop.
-bool segment_loop(const SchemeColours& c) {
-  show_scheme_prompt(prompt_segment);
-  draw_segment_figure(c);
-  for (;;) {
-    int ix = 0, iy = 0, iact = 0;
-    read_key_arrows(ix, iy, iact);
-    if (iact == 1 || iact == -1) {
-      generator.slot[1] = 1;
-      return true;
-    }
-    if (iact == 2) {
-      draw_segment_figure(c);
-      show_scheme_prompt(prompt_point);
-      return false;
-    }
-    float extension = slot(7) + extension_step * static_cast<float>(ix);
-    if (ix == 0 || extension < 0.0f) continue;
-    draw_segment_figure(c);
-    slot(7) = extension;
-    draw_segment_figure(c);
-  }
-}
+const SchemeSegmentSetup segment_setup{prompt_point, prompt_segment, false, 7, draw_point_figure,
+                                        draw_segment_figure};
 
 }  // namespace
 
@@ -111,9 +89,7 @@ void define_crank_mechanism() {
     read_key_radius_num_vertical(iny, ix, iy, ipm, iact);
     if (iact == 1 || iact == -1) break;
     if (iact == 2) {
-      draw_point_figure(c);
-      if (segment_loop(c)) break;
-      draw_point_figure(c);
+      if (run_scheme_segment_setup(segment_setup, c)) break;
     } else if (iny != 0) {
       shift_slider_line(c, slider_colour, iny);
     } else if (ix != 0 || iy != 0) {
