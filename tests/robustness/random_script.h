@@ -1,0 +1,18 @@
+// random_script.h -- random input scripts for the headless kit, each one fixed by its seed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Written by the program only if it still reads input after the closing Esc of its script.
+constexpr const char* still_reading_picture = "still_reading.png";
+
+struct ScriptFigures {
+  long keys = 0;   // key presses, a repeat counting each press
+  long picks = 0;  // pointer confirmations
+};
+
+// The whole script of one run: menu walks, known and unknown keys, long repeats, "*" with picks,
+// picks anywhere, idle samples and a closing run of Esc. The same seed and number of main menu
+// entries give the same script.
+std::string random_script(std::uint32_t seed, int entries, ScriptFigures& figures);
