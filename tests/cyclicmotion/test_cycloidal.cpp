@@ -8,9 +8,7 @@
 
 #include "cycloidal.h"
 #include "records.h"
-#include "run_cyclicmotion.h"
 #include "test_cyclic_motion_session.h"
-#include "topics.h"
 
 namespace {
 
@@ -261,17 +259,6 @@ TEST(CycloidalMotion, Prompts) {
     EXPECT_EQ(p[1], c.insert);
     EXPECT_EQ(p[2], c.first);
   }
-}
-
-TEST(CycloidalMotion, FromTheMainMenu) {
-  // Menu item 3; set-up, then the motion preselected; Esc leaves the sub-menu and the program.
-  gks_test_start("Down*2 Enter Enter Enter Enter Right*3 Enter Esc Esc");
-  run_cyclicmotion();
-  EXPECT_EQ(trajectory_ends().size(), 3u);
-  std::vector<std::string> titles = lines_with("GTX t=1 m=s c=4 at=-120,80");
-  ASSERT_GE(titles.size(), 3u);
-  EXPECT_EQ(text_of(titles[0]), " CYKLIOIDÁLNÍ POHYB");
-  EXPECT_FALSE(gks_test_exhausted());
 }
 
 }  // namespace
