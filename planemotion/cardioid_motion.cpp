@@ -29,13 +29,8 @@ void place(int direction, SchemePosition& p) {
   motion.theta += direction * angle_step;
   CardioidFrame& f = motion.frame;
   place_cardioid(motion.theta, slot(7), f);
-  p.gx = f.gx;
-  p.gy = f.gy;
-  p.s1x = f.s1x;
-  p.s1y = f.s1y;
-  p.s2x = f.s2x;
-  p.s2y = f.s2y;
-  clear_pole_lines(p);
+  start_scheme_position(p, f.gx, f.gy);
+  set_generating_segment(p, f.s1x, f.s1y, f.s2x, f.s2y);
   cardioid_pole(p.pole_iok, p.px, p.py, motion.theta);
   if (p.pole_iok <= 0) return;
   add_pole_line(p, p.px, p.py, f.tx, f.ty);

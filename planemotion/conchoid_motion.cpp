@@ -34,9 +34,7 @@ void add_construction(SchemePosition& p) {
 void place(int direction, SchemePosition& p) {
   step_conchoid(motion.phase, direction);
   place_conchoid(motion.phase, motion.rod);
-  p.gx = motion.rod.gx;
-  p.gy = motion.rod.gy;
-  clear_pole_lines(p);
+  start_scheme_position(p, motion.rod.gx, motion.rod.gy);
   conchoid_pole(p.pole_iok, p.px, p.py, motion.phase, motion.rod);
   p.construct = !(conchoid_a_on_circle() && g_is_q() && motion.phase.n == 100);
   if (p.pole_iok > 0) add_construction(p);

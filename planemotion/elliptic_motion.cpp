@@ -31,13 +31,8 @@ void place(int direction, SchemePosition& p) {
   motion.phi -= slot(4) * static_cast<float>(direction);
   EllipticPosition& b = motion.position;
   place_elliptic_bar(motion.phi, b);
-  p.gx = b.gx;
-  p.gy = b.gy;
-  p.s1x = b.e1x;
-  p.s1y = b.e1y;
-  p.s2x = b.e2x;
-  p.s2y = b.e2y;
-  clear_pole_lines(p);
+  start_scheme_position(p, b.gx, b.gy);
+  set_generating_segment(p, b.e1x, b.e1y, b.e2x, b.e2y);
   elliptic_pole(p.pole_iok, p.px, p.py, b);
   if (p.pole_iok <= 0) return;
   add_pole_line(p, p.px, p.py, b.ax, b.ay);

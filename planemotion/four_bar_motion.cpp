@@ -36,9 +36,7 @@ void step_crank(int direction) {
 
 void place(int direction, SchemePosition& p) {
   if (direction != 0) step_crank(direction);
-  p.gx = motion.pos.gx;
-  p.gy = motion.pos.gy;
-  clear_pole_lines(p);
+  start_scheme_position(p, motion.pos.gx, motion.pos.gy);
   int iok = 0;
   four_bar_pole(iok, p.px, p.py, motion.pos);
   p.pole_iok = iok;

@@ -68,6 +68,19 @@ void clear_pole_lines(SchemePosition& p) {
   p.construct = true;
 }
 
+void start_scheme_position(SchemePosition& p, float gx, float gy) {
+  p.gx = gx;
+  p.gy = gy;
+  clear_pole_lines(p);
+}
+
+void set_generating_segment(SchemePosition& p, float x1, float y1, float x2, float y2) {
+  p.s1x = x1;
+  p.s1y = y1;
+  p.s2x = x2;
+  p.s2y = y2;
+}
+
 void add_pole_line(SchemePosition& p, float x1, float y1, float x2, float y2) {
   if (p.line_count >= max_pole_lines) return;
   if (x1 == x2 && y1 == y2) return;

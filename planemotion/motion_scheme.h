@@ -72,6 +72,10 @@ struct SchemePosition {
 };
 // Empties the position's construction lines and sets pole_iok 0 and construct true.
 void clear_pole_lines(SchemePosition& p);
+// Starts a position at its generating point, with its construction lines cleared.
+void start_scheme_position(SchemePosition& p, float gx, float gy);
+// The generating segment of a position (segment kind).
+void set_generating_segment(SchemePosition& p, float x1, float y1, float x2, float y2);
 // Adds a construction line; a line of zero length is left out (nothing to show, and a dot drawn
 // twice in exclusive-or over another element would punch a hole in it).
 void add_pole_line(SchemePosition& p, float x1, float y1, float x2, float y2);

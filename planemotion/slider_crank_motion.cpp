@@ -29,13 +29,8 @@ void place(int direction, SchemePosition& p) {
   CrankPosition& k = motion.position;
   int iok = 0;
   place_crank(iok, motion.beta, k);
-  p.gx = k.gx;
-  p.gy = k.gy;
-  p.s1x = k.e1x;
-  p.s1y = k.e1y;
-  p.s2x = k.e2x;
-  p.s2y = k.e2y;
-  clear_pole_lines(p);
+  start_scheme_position(p, k.gx, k.gy);
+  set_generating_segment(p, k.e1x, k.e1y, k.e2x, k.e2y);
   crank_pole(p.pole_iok, p.px, p.py, k);
   if (p.pole_iok <= 0) return;
   add_pole_line(p, p.px, p.py, k.sx, k.sy);
