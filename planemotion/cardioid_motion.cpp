@@ -58,15 +58,10 @@ void animate_cardioid_motion() {
   SchemeColours c{};
   compute_scheme_colours(c);
   SchemeMotion m{};
-  m.title_code = 3;
-  m.kind = generator.slot[1] == 1 ? figure_segment : figure_point;
+  set_scheme_motion(m, 3, generator.slot[1] == 1 ? figure_segment : figure_point, 0.0f, draw_fixed, place,
+                    draw_moving);
   m.figure_colour = c.segment;
-  m.insert_prompt = m.kind == figure_segment ? 13 : 5;
   m.pause_rule = pause_first;
-  m.redraw_on_exit = false;
-  m.draw_fixed = draw_fixed;
-  m.place = place;
-  m.draw_moving = draw_moving;
   run_scheme_motion(m);
   slot(7) = set_up_offset;
 }

@@ -54,18 +54,8 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 
 void animate_conchoid_motion() {
   motion = ConchoidMotion{};
-  SchemeColours c{};
-  compute_scheme_colours(c);
   SchemeMotion m{};
-  m.title_code = 2;
-  m.kind = slot(8) > 0.0f ? figure_circle : figure_point;
-  m.radius = slot(8);
-  m.figure_colour = c.moving;
-  m.insert_prompt = m.kind == figure_circle ? 6 : 5;
-  m.pause_rule = pause_second;
+  set_scheme_motion(m, 2, slot(8) > 0.0f ? figure_circle : figure_point, slot(8), draw_fixed, place, draw_moving);
   m.redraw_on_exit = true;
-  m.draw_fixed = draw_fixed;
-  m.place = place;
-  m.draw_moving = draw_moving;
   run_scheme_motion(m);
 }

@@ -55,18 +55,8 @@ void animate_elliptic_motion() {
   motion = EllipticMotion{};
   motion.phi = 2.0f * std::atan(1.0f);
   motion.segment = generator.slot[1] == 1;
-  SchemeColours c{};
-  compute_scheme_colours(c);
+  int kind = motion.segment ? figure_segment : slot(8) > 0.0f ? figure_circle : figure_point;
   SchemeMotion m{};
-  m.title_code = 4;
-  m.kind = motion.segment ? figure_segment : slot(8) > 0.0f ? figure_circle : figure_point;
-  m.radius = slot(8);
-  m.figure_colour = c.moving;
-  m.insert_prompt = m.kind == figure_segment ? 13 : m.kind == figure_circle ? 6 : 5;
-  m.pause_rule = pause_second;
-  m.redraw_on_exit = false;
-  m.draw_fixed = draw_fixed;
-  m.place = place;
-  m.draw_moving = draw_moving;
+  set_scheme_motion(m, 4, kind, slot(8), draw_fixed, place, draw_moving);
   run_scheme_motion(m);
 }

@@ -59,17 +59,7 @@ void animate_four_bar() {
   four_bar_crank(motion.cycle, motion.k, phi, side);
   four_bar_position(iok, motion.pos, phi, side);
   if (iok != 1) return;
-  SchemeColours c{};
-  compute_scheme_colours(c);
   SchemeMotion m{};
-  m.title_code = 1;
-  m.kind = figure_point;
-  m.figure_colour = c.moving;
-  m.insert_prompt = 5;
-  m.pause_rule = pause_second;
-  m.redraw_on_exit = false;
-  m.draw_fixed = draw_fixed;
-  m.place = place;
-  m.draw_moving = draw_moving;
+  set_scheme_motion(m, 1, figure_point, 0.0f, draw_fixed, place, draw_moving);
   run_scheme_motion(m);
 }

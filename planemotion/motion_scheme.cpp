@@ -1,5 +1,6 @@
-// motion_scheme.cpp -- the topic driver, colour roles and set-up start shared by the plane-motion
-// topics. The motion loop and the construction through the pole are in motion_scheme_loop.cpp.
+// motion_scheme.cpp -- the topic driver, colour roles, set-up start and the making of a motion and
+// its positions, shared by the plane-motion topics. The motion loop and the construction through
+// the pole are in motion_scheme_loop.cpp.
 #include "motion_scheme.h"
 
 #include "frame.h"
@@ -42,6 +43,22 @@ void compute_scheme_colours(SchemeColours& c) {
   c.construction = xor_colour(k[7], k[1]);
   c.tangent = xor_colour(k[6], k[1]);
   c.segment = xor_colour(2, k[1]);
+}
+
+void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
+                       void (*draw_fixed)(const SchemeColours& c), void (*place)(int direction, SchemePosition& p),
+                       void (*draw_moving)(const SchemePosition& p, const SchemeColours& c)) {
+  SchemeColours c{};
+  compute_scheme_colours(c);
+  m.title_code = title_code;
+  m.kind = kind;
+  m.radius = radius;
+  m.figure_colour = c.moving;
+  m.pause_rule = pause_second;
+  m.redraw_on_exit = false;
+  m.draw_fixed = draw_fixed;
+  m.place = place;
+  m.draw_moving = draw_moving;
 }
 
 void begin_scheme_setup(int title_code, int iprompt, bool tall_grid) {

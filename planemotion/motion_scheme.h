@@ -89,7 +89,6 @@ struct SchemeMotion {
   int kind;                  // figure_point, figure_circle or figure_segment
   float radius;              // generating circle's radius (circle kind)
   int figure_colour;         // exclusive-or colour of the generating circle or segment
-  int insert_prompt;         // 5 point, 6 circle, 13 segment
   int pause_rule;            // pause_first or pause_second
   bool redraw_on_exit;       // erase the last position and draw it once more before leaving
   void (*draw_fixed)(const SchemeColours& c);                // fixed parts, normal mode
@@ -98,7 +97,13 @@ struct SchemeMotion {
   void (*draw_moving)(const SchemePosition& p, const SchemeColours& c);  // exclusive-or, without
                                                              // the generating circle or segment
 };
+// The motion most topics run: the generating circle or segment in the moving colour, both pauses
+// setting the step, the last position left as it stands on exit.
+void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
+                       void (*draw_fixed)(const SchemeColours& c), void (*place)(int direction, SchemePosition& p),
+                       void (*draw_moving)(const SchemePosition& p, const SchemeColours& c));
 // Runs the motion until Enter or Esc; the last position stays drawn and overwrite mode is restored.
+// The Insert prompt follows the kind: 5 point, 6 circle, 13 segment.
 void run_scheme_motion(const SchemeMotion& m);
 
 // ---- Pieces the loop is made of, for topics with a motion of their own ----------------------

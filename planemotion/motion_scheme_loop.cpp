@@ -15,6 +15,11 @@ namespace {
 
 int moving_prompt(const SchemeMotion& m) { return m.kind == figure_point ? 2 : 4; }
 
+int insert_prompt(const SchemeMotion& m) {
+  if (m.kind == figure_segment) return 13;
+  return m.kind == figure_circle ? 6 : 5;
+}
+
 void draw_pole_lines(const SchemePosition& p, const SchemeColours& c) {
   for (int i = 0; i < p.line_count; ++i) {
     draw_line(p.lx1[i], p.ly1[i], p.lx2[i], p.ly2[i], 3, c.construction);
@@ -125,7 +130,7 @@ void construct_through_pole(const SchemeMotion& m, const SchemePosition& p, cons
                             bool show_prompts, int& direction) {
   direction = 0;
   if (p.pole_iok <= 0 || !p.construct) return;
-  if (show_prompts) show_scheme_prompt(m.insert_prompt);
+  if (show_prompts) show_scheme_prompt(insert_prompt(m));
   int ix = 0;
   int iact = 0;
   draw_joint(p.px, p.py, c.pole_joint);

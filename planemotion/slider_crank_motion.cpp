@@ -54,17 +54,7 @@ void animate_crank_mechanism() {
   motion = CrankMotion{};
   motion.beta = slot(8);
   motion.segment = generator.slot[1] == 1;
-  SchemeColours c{};
-  compute_scheme_colours(c);
   SchemeMotion m{};
-  m.title_code = 5;
-  m.kind = motion.segment ? figure_segment : figure_point;
-  m.figure_colour = c.moving;
-  m.insert_prompt = motion.segment ? 13 : 5;
-  m.pause_rule = pause_second;
-  m.redraw_on_exit = false;
-  m.draw_fixed = draw_fixed;
-  m.place = place;
-  m.draw_moving = draw_moving;
+  set_scheme_motion(m, 5, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place, draw_moving);
   run_scheme_motion(m);
 }
