@@ -20,9 +20,7 @@ float& slot(int i) { return mechanism.slot[i]; }
 const float angle_step = 8.0f * std::atan(1.0f) / cardioid_turn_steps;
 
 void draw_fixed(const SchemeColours& c) {
-  draw_hollow_circle(slot(3), slot(4), slot(5), c.fixed);
-  draw_big_marker(slot(3), slot(4), c.fixed);
-  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_circle_and_point(slot(3), slot(4), slot(5), slot(1), slot(2), c.fixed);
 }
 
 void place(int direction, SchemePosition& p) {

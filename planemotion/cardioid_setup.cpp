@@ -21,9 +21,7 @@ float origin_x() { return slot(1); }
 float origin_y() { return slot(4) + slot(5); }
 
 void draw_fixed_parts(const SchemeColours& c) {
-  draw_hollow_circle(slot(3), slot(4), slot(5), c.fixed);
-  draw_big_marker(slot(3), slot(4), c.fixed);
-  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_circle_and_point(slot(3), slot(4), slot(5), slot(1), slot(2), c.fixed);
   float ox = origin_x(), oy = origin_y(), a = slot(9);
   draw_line(ox, oy - a, ox, oy + a, 1, c.axis);
   draw_line(ox - a, oy, ox + a, oy, 1, c.axis);

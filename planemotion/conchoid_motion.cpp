@@ -18,9 +18,7 @@ float& slot(int i) { return mechanism.slot[i]; }
 bool g_is_q() { return slot(6) == 0.0f && slot(7) == 0.0f; }
 
 void draw_fixed(const SchemeColours& c) {
-  draw_hollow_circle(slot(3), slot(4), slot(5), c.fixed);
-  draw_big_marker(slot(3), slot(4), c.fixed);
-  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_circle_and_point(slot(3), slot(4), slot(5), slot(1), slot(2), c.fixed);
 }
 
 // Construction lines Q-pole and pole-A; where Q passes through A they are one diameter, drawn once.

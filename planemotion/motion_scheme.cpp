@@ -1,8 +1,9 @@
-// motion_scheme.cpp -- the topic driver, colour roles, set-up start and the making of a motion and
-// its positions, shared by the plane-motion topics. The motion loop and the construction through
+// motion_scheme.cpp -- the topic driver, colour roles, set-up start, a shared fixed part and the
+// making of a motion and its positions, shared by the plane-motion topics. The motion loop and the construction through
 // the pole are in motion_scheme_loop.cpp.
 #include "motion_scheme.h"
 
+#include "draw.h"
 #include "frame.h"
 #include "gks.h"
 #include "screen.h"
@@ -71,6 +72,12 @@ void begin_scheme_setup(int title_code, int iprompt, bool tall_grid) {
   }
   draw_planemotion_title(title_code, colours.slot[2]);
   show_planemotion_prompt(iprompt);
+}
+
+void draw_circle_and_point(float cx, float cy, float r, float ax, float ay, int icol) {
+  draw_hollow_circle(cx, cy, r, icol);
+  draw_big_marker(cx, cy, icol);
+  draw_big_marker(ax, ay, icol);
 }
 
 void show_scheme_prompt(int iprompt) {

@@ -55,6 +55,11 @@ struct SchemeSegmentSetup {
 // the set-up ends in the segment loop (generator slot 1 then 1).
 bool run_scheme_segment_setup(const SchemeSegmentSetup& s, const SchemeColours& c);
 
+// ---- Fixed parts ----------------------------------------------------------------------------
+// The fixed circle with a big marker at its centre and one at the fixed point A (the conchoid's
+// and the cardioid's fixed plane), in colour icol.
+void draw_circle_and_point(float cx, float cy, float r, float ax, float ay, int icol);
+
 // ---- One position of the moving plane -------------------------------------------------------
 constexpr int figure_point = 0;    // trajectory of a point
 constexpr int figure_circle = 1;   // envelope of a circle about G
