@@ -64,6 +64,13 @@ void step_centrode_position(int& i, int ix);
 void draw_centrode_construction_line(float x1, float y1, float x2, float y2, int icol);
 // A small marker drawn in normal mode from within an exclusive-or loop.
 void mark_centrode_point(float x, float y, int icol);
+// Steps through the positions from k, the rod held at position k (held), until Enter or Esc, in
+// exclusive-or mode: each position's point of the moving centrode stays marked on the held rod
+// in Colours(6), the position's picture is drawn and, after the key, drawn again to erase it.
+// i receives the position left last.
+void step_with_held_rod(int k, const CentrodePosition& held, const CentrodeColours& c,
+                        void (*draw_position)(int i, int k, const CentrodePosition& held, const CentrodeColours& c),
+                        int& i);
 
 // ---- The construction steps of the topic's sub-menu -----------------------------------------
 void construct_fixed_centrode(int mode);  // mode 0 step by step, else only the finished picture

@@ -3,8 +3,6 @@
 // the shown position, where the points make the moving centrode.
 #include "centrode.h"
 #include "draw.h"
-#include "gks.h"
-#include "keys.h"
 #include "screen.h"
 
 namespace {
@@ -23,7 +21,7 @@ void draw_rod_coordinates(const CentrodePosition& r, float x, float y, int icol)
 
 // Position i with its pole and the same pole carried to the held position; at the held position
 // itself the two coincide and are drawn once. Drawn again it disappears.
-void draw_carried_pole(int i, const CentrodePosition& held, int k, const CentrodeColours& c) {
+void draw_carried_pole(int i, int k, const CentrodePosition& held, const CentrodeColours& c) {
   CentrodePosition r{};
   centrode_position(i, r);
   float x = moving_centrode_local.x[i], y = moving_centrode_local.y[i];
@@ -49,20 +47,8 @@ void construct_moving_centrode() {
   int k = centrode_shown_position();
   CentrodePosition held{};
   centrode_position(k, held);
-  int i = k;
-  set_write_mode(6);
-  for (;;) {
-    float qx = 0.0f, qy = 0.0f;
-    place_in_rod_frame(held, moving_centrode_local.x[i], moving_centrode_local.y[i], qx, qy);
-    mark_centrode_point(qx, qy, colours.slot[6]);
-    draw_carried_pole(i, held, k, c);
-    int ix = 0, iact = 0;
-    read_key_lr(ix, iact);
-    draw_carried_pole(i, held, k, c);
-    if (iact == 1 || iact == -1) break;
-    step_centrode_position(i, ix);
-  }
-  set_write_mode(3);
+  int i = 0;
+  step_with_held_rod(k, held, c, draw_carried_pole, i);
   // The whole moving centrode through the points found, on the held rod.
   draw_moving_centrode(0, k, colours.slot[6]);
 }

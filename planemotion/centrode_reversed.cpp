@@ -5,7 +5,6 @@
 #include "centrode.h"
 #include "draw.h"
 #include "gks.h"
-#include "keys.h"
 #include "records.h"
 #include "screen.h"
 
@@ -52,7 +51,7 @@ void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosi
 
 // The former fixed plane at position i, with the two normals that locate the pole: the normal
 // of A's line at the held A and the normal of the held rod at F. Drawn again it disappears.
-void draw_reversed_position(int i, const CentrodePosition& held, const CentrodeColours& c) {
+void draw_reversed_position(int i, int, const CentrodePosition& held, const CentrodeColours& c) {
   const float* s = mechanism.slot;
   CentrodePosition now{};
   centrode_position(i, now);
@@ -85,20 +84,8 @@ void construct_reversed_centrode() {
   CentrodePosition held{};
   centrode_position(k, held);
   draw_held_rod(held);
-  int i = k;
-  set_write_mode(6);
-  for (;;) {
-    float qx = 0.0f, qy = 0.0f;
-    place_in_rod_frame(held, moving_centrode_local.x[i], moving_centrode_local.y[i], qx, qy);
-    mark_centrode_point(qx, qy, colours.slot[6]);
-    draw_reversed_position(i, held, c);
-    int ix = 0, iact = 0;
-    read_key_lr(ix, iact);
-    draw_reversed_position(i, held, c);
-    if (iact == 1 || iact == -1) break;
-    step_centrode_position(i, ix);
-  }
-  set_write_mode(3);
+  int i = 0;
+  step_with_held_rod(k, held, c, draw_reversed_position, i);
   // Both centrodes of the reversed motion: the held one and the carried one, touching at the pole.
   CentrodePosition now{};
   centrode_position(i, now);

@@ -1,9 +1,11 @@
 // centrode_scene.cpp -- what the centrode construction steps share: colours, the start of a step's
-// picture, the guide line with F, stepping through the positions and construction lines.
+// picture, the guide line with F, stepping through the positions (also with the rod held) and
+// construction lines.
 #include "centrode.h"
 #include "draw.h"
 #include "frame.h"
 #include "gks.h"
+#include "keys.h"
 #include "records.h"
 #include "screen.h"
 
@@ -48,4 +50,23 @@ void mark_centrode_point(float x, float y, int icol) {
   int mode = set_write_mode(3);
   draw_small_marker(x, y, icol);
   set_write_mode(mode);
+}
+
+void step_with_held_rod(int k, const CentrodePosition& held, const CentrodeColours& c,
+                        void (*draw_position)(int i, int k, const CentrodePosition& held, const CentrodeColours& c),
+                        int& i) {
+  i = k;
+  set_write_mode(6);
+  for (;;) {
+    float qx = 0.0f, qy = 0.0f;
+    place_in_rod_frame(held, moving_centrode_local.x[i], moving_centrode_local.y[i], qx, qy);
+    mark_centrode_point(qx, qy, colours.slot[6]);
+    draw_position(i, k, held, c);
+    int ix = 0, iact = 0;
+    read_key_lr(ix, iact);
+    draw_position(i, k, held, c);
+    if (iact == 1 || iact == -1) break;
+    step_centrode_position(i, ix);
+  }
+  set_write_mode(3);
 }
