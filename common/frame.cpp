@@ -3,6 +3,7 @@
 // picture under it comes back exactly.
 #include "frame.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "draw.h"
@@ -118,20 +119,23 @@ void draw_title(const TitleTable& table, int icode, int icol) {
 
 namespace {
 
-const SubMenuKind& find_kind(const SubMenu& menu, int kind) {
+const SubMenuKind* find_kind(const SubMenu& menu, int kind) {
   for (const SubMenuKind& k : menu.kinds)
-    if (k.kind == kind) return k;
-  assert(!"sub-menu kind without a table");
-  return menu.kinds.front();
+    if (k.kind == kind) return &k;
+  return nullptr;
 }
 
 }  // namespace
 
 void choose_task(const SubMenu& menu, int kind, int& item) {
-  const SubMenuKind& boxes = find_kind(menu, kind);
-  int n = static_cast<int>(boxes.boxes.size());
-  float centre[16];
-  for (int i = 0; i < n && i < 16; ++i) {
+  const SubMenuKind* found = find_kind(menu, kind);
+  assert(found && "a sub-menu kind without a table");
+  if (!found) return;  // a programming error: nothing is drawn
+  const SubMenuKind& boxes = *found;
+  constexpr int most_boxes = 16;
+  int n = std::min(static_cast<int>(boxes.boxes.size()), most_boxes);
+  float centre[most_boxes];
+  for (int i = 0; i < n; ++i) {
     float w = static_cast<float>(boxes.boxes[i].width);
     centre[i] = i == 0 ? w / 2 : centre[i - 1] + (boxes.boxes[i - 1].width + w) / 2;
   }
