@@ -4,7 +4,7 @@
 #include "draw.h"
 #include "geometry.h"
 #include "gks.h"
-#include "trace_lines.h"
+#include "trace_reading.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(BarPointTest, ComputesAlongAndLeftOfTheBar) {
     EXPECT_EQ(last_bar_point.y, yp);
     EXPECT_NEAR(last_bar_point.d, 5.0f, tol);
   }
-  EXPECT_TRUE(all_trace_lines().empty());  // mode 0 draws nothing
+  EXPECT_TRUE(all_lines().empty());  // mode 0 draws nothing
 }
 
 TEST_F(BarPointTest, PiecesAndJointsByPositionOfThePoint) {
@@ -53,12 +53,12 @@ TEST_F(BarPointTest, PiecesAndJointsByPositionOfThePoint) {
     gks_test_clear_trace();
     float xp = 0, yp = 0;
     bar_point(1, xp, yp, c.a, c.b, 0, 0, 10, 0, 12);
-    auto lines = trace_lines("GPL");
+    auto lines = lines_of("GPL");
     EXPECT_EQ(lines.size(), c.lines) << c.a << "," << c.b;
-    EXPECT_EQ(trace_lines("GFA").size(), c.joints) << c.a << "," << c.b;
+    EXPECT_EQ(lines_of("GFA").size(), c.joints) << c.a << "," << c.b;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(trace_points(lines[0]), c.first_line) << c.a << "," << c.b;
-    for (const std::string& line : lines) EXPECT_EQ(trace_field(line, "c"), "12");
+    for (const std::string& line : lines) EXPECT_EQ(field(line, "c"), "12");
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(BarPointTest, ZeroLengthBarComputesAndDrawsNothing) {
   EXPECT_EQ(last_bar_point.d, 0.0f);
   // The erasing call of the pair draws nothing either.
   bar_point(2, xq, yq, 3, 4, 2, 2, 2, 2, 12);
-  EXPECT_TRUE(all_trace_lines().empty());
+  EXPECT_TRUE(all_lines().empty());
 }
 
 TEST_F(BarPointTest, ModeTwoRedrawsTheStoredPoint) {
@@ -101,12 +101,12 @@ TEST_F(BarPointTest, DrawnAndErasedInExclusiveOrLeavesThePicture) {
 TEST_F(BarPointTest, PerpendicularThroughTheSecondPoint) {
   draw_perpendicular(0, 0, 10, 0, 5);
   draw_perpendicular(3, 3, 3, 7, 5);
-  auto lines = trace_lines("GPL");
+  auto lines = lines_of("GPL");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(trace_points(lines[0]), "10,20 10,-20");
   EXPECT_EQ(trace_points(lines[1]), "-17,7 23,7");
-  EXPECT_EQ(trace_field(lines[0], "lt"), "1");
-  EXPECT_EQ(trace_field(lines[0], "c"), "5");
+  EXPECT_EQ(field(lines[0], "lt"), "1");
+  EXPECT_EQ(field(lines[0], "c"), "5");
 }
 
 TEST_F(BarPointTest, PerpendicularOnTooShortABaseDrawsNothing) {
@@ -116,7 +116,7 @@ TEST_F(BarPointTest, PerpendicularOnTooShortABaseDrawsNothing) {
     gks_test_clear_trace();
     perpendicular_min_length = c.min_length;
     draw_perpendicular(1, 1, 1 + c.base, 1, 5);
-    EXPECT_EQ(trace_lines("GPL").size(), c.lines) << c.min_length << " " << c.base;
+    EXPECT_EQ(lines_of("GPL").size(), c.lines) << c.min_length << " " << c.base;
   }
 }
 

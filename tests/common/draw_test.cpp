@@ -6,7 +6,7 @@
 
 #include "draw.h"
 #include "gks.h"
-#include "trace_lines.h"
+#include "trace_reading.h"
 
 namespace {
 
@@ -18,24 +18,24 @@ class Draw : public ::testing::Test {
 
 TEST_F(Draw, LineCarriesLinetypeAndColour) {
   draw_line(-40, 0, -10, 30, 2, 13);
-  auto lines = trace_lines("GPL");
+  auto lines = lines_of("GPL");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(trace_field(lines[0], "c"), "13");
-  EXPECT_EQ(trace_field(lines[0], "lt"), "2");
+  EXPECT_EQ(field(lines[0], "c"), "13");
+  EXPECT_EQ(field(lines[0], "lt"), "2");
   EXPECT_EQ(trace_points(lines[0]), "-40,0 -10,30");
 }
 
 TEST_F(Draw, PenMovesWithoutDrawingThenDrawsFromItsPoint) {
   pen_line_to(5, 6, 0, 3);
-  EXPECT_TRUE(trace_lines("GPL").empty());
+  EXPECT_TRUE(lines_of("GPL").empty());
   pen_line_to(7, 8, 1, 3);
   pen_line_to(9, -1, 1, 4);
-  auto lines = trace_lines("GPL");
+  auto lines = lines_of("GPL");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(trace_points(lines[0]), "5,6 7,8");
   EXPECT_EQ(trace_points(lines[1]), "7,8 9,-1");
-  EXPECT_EQ(trace_field(lines[1], "c"), "4");
-  EXPECT_EQ(trace_field(lines[1], "lt"), "1");
+  EXPECT_EQ(field(lines[1], "c"), "4");
+  EXPECT_EQ(field(lines[1], "lt"), "1");
   EXPECT_EQ(pen_position.x, 9.0f);
   EXPECT_EQ(pen_position.y, -1.0f);
 }
@@ -44,32 +44,32 @@ TEST_F(Draw, PenDrawsSolidWhateverLinetypeWasSet) {
   draw_line(0, 0, 1, 1, 3, 2);
   pen_line_to(0, 0, 0, 2);
   pen_line_to(5, 5, 1, 2);
-  EXPECT_EQ(trace_field(trace_lines("GPL").back(), "lt"), "1");
+  EXPECT_EQ(field(lines_of("GPL").back(), "lt"), "1");
 }
 
 TEST_F(Draw, MarkersAreCirclesOfScaleTwoAndOne) {
   draw_big_marker(12.5f, 3.25f, 5);
   draw_small_marker(-1, 2, 6);
-  auto lines = trace_lines("GPM");
+  auto lines = lines_of("GPM");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(trace_field(lines[0], "mk"), "4");
-  EXPECT_EQ(trace_field(lines[0], "sc"), "2");
-  EXPECT_EQ(trace_field(lines[0], "c"), "5");
+  EXPECT_EQ(field(lines[0], "mk"), "4");
+  EXPECT_EQ(field(lines[0], "sc"), "2");
+  EXPECT_EQ(field(lines[0], "c"), "5");
   EXPECT_EQ(trace_points(lines[0]), "12.5,3.25");
-  EXPECT_EQ(trace_field(lines[1], "sc"), "1");
-  EXPECT_EQ(trace_field(lines[1], "c"), "6");
+  EXPECT_EQ(field(lines[1], "sc"), "1");
+  EXPECT_EQ(field(lines[1], "c"), "6");
 }
 
 TEST_F(Draw, JointIsAHollowTwelveGonWithDots) {
   draw_joint(10, 20, 9);
-  auto fills = trace_lines("GFA");
-  auto dots = trace_lines("GPM");
+  auto fills = lines_of("GFA");
+  auto dots = lines_of("GPM");
   ASSERT_EQ(fills.size(), 1u);
   ASSERT_EQ(dots.size(), 1u);
-  EXPECT_EQ(trace_field(fills[0], "is"), "0");
-  EXPECT_EQ(trace_field(fills[0], "n"), "12");
-  EXPECT_EQ(trace_field(fills[0], "c"), "9");
-  EXPECT_EQ(trace_field(dots[0], "mk"), "1");
+  EXPECT_EQ(field(fills[0], "is"), "0");
+  EXPECT_EQ(field(fills[0], "n"), "12");
+  EXPECT_EQ(field(fills[0], "c"), "9");
+  EXPECT_EQ(field(dots[0], "mk"), "1");
   EXPECT_EQ(trace_points(dots[0]), trace_points(fills[0]));
   // The first vertex at 30 degrees, the last at 360.
   float x1 = 0, y1 = 0, x12 = 0, y12 = 0;
@@ -84,13 +84,13 @@ TEST_F(Draw, JointIsAHollowTwelveGonWithDots) {
 
 TEST_F(Draw, CircleIsAClosedFortyGonWithADotPerVertex) {
   draw_circle(0, 0, 10, 12);
-  auto lines = trace_lines("GPL");
-  auto dots = trace_lines("GPM");
+  auto lines = lines_of("GPL");
+  auto dots = lines_of("GPM");
   ASSERT_EQ(lines.size(), 1u);
   ASSERT_EQ(dots.size(), 1u);
-  EXPECT_EQ(trace_field(lines[0], "n"), "41");
-  EXPECT_EQ(trace_field(dots[0], "n"), "40");
-  EXPECT_EQ(trace_field(dots[0], "mk"), "1");
+  EXPECT_EQ(field(lines[0], "n"), "41");
+  EXPECT_EQ(field(dots[0], "n"), "40");
+  EXPECT_EQ(field(dots[0], "mk"), "1");
   std::string pts = trace_points(lines[0]);
   EXPECT_EQ(pts.substr(0, pts.find(' ')), pts.substr(pts.rfind(' ') + 1));
   EXPECT_EQ(pts.substr(0, pts.rfind(' ')), trace_points(dots[0]));
@@ -98,13 +98,13 @@ TEST_F(Draw, CircleIsAClosedFortyGonWithADotPerVertex) {
 
 TEST_F(Draw, HollowCircleUsesTheExactCircle) {
   draw_hollow_circle(3, 4, 20, 12);
-  auto lines = trace_lines("GDP");
+  auto lines = lines_of("GDP");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(trace_field(lines[0], "is"), "0");
-  EXPECT_EQ(trace_field(lines[0], "lt"), "1");
-  EXPECT_EQ(trace_field(lines[0], "c"), "12");
-  EXPECT_EQ(trace_field(lines[0], "circle"), "3,4,20");
-  EXPECT_TRUE(trace_lines("GPM").empty());
+  EXPECT_EQ(field(lines[0], "is"), "0");
+  EXPECT_EQ(field(lines[0], "lt"), "1");
+  EXPECT_EQ(field(lines[0], "c"), "12");
+  EXPECT_EQ(field(lines[0], "circle"), "3,4,20");
+  EXPECT_TRUE(lines_of("GPM").empty());
 }
 
 TEST_F(Draw, BoxKeepsCornerOrderWithNegativeSizes) {
@@ -116,20 +116,20 @@ TEST_F(Draw, BoxKeepsCornerOrderWithNegativeSizes) {
   for (const Case& c : cases) {
     gks_test_clear_trace();
     fill_box(10, 20, c.w, c.h, 1, 4);
-    auto fills = trace_lines("GFA");
+    auto fills = lines_of("GFA");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(trace_points(fills[0]), c.points);
-    EXPECT_EQ(trace_field(fills[0], "is"), "1");
+    EXPECT_EQ(field(fills[0], "is"), "1");
   }
 }
 
 TEST_F(Draw, CentredBoxSpansHalfSizesEachSide) {
   fill_centred_box(5, -5, 2, 3, 0, 14);
-  auto fills = trace_lines("GFA");
+  auto fills = lines_of("GFA");
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(trace_points(fills[0]), "3,-8 7,-8 7,-2 3,-2");
-  EXPECT_EQ(trace_field(fills[0], "is"), "0");
-  EXPECT_EQ(trace_field(fills[0], "c"), "14");
+  EXPECT_EQ(field(fills[0], "is"), "0");
+  EXPECT_EQ(field(fills[0], "c"), "14");
 }
 
 TEST_F(Draw, JointDrawnTwiceInExclusiveOrLeavesThePicture) {
@@ -144,9 +144,9 @@ TEST_F(Draw, JointDrawnTwiceInExclusiveOrLeavesThePicture) {
   EXPECT_EQ(picture_copy(), before);
   // Both drawings went to the picture, in exclusive-or: the outline only, since dots on the
   // outline's pixels would cancel it.
-  auto lines = all_trace_lines();
+  auto lines = all_lines();
   ASSERT_EQ(lines.size(), 2u);
-  for (const std::string& line : lines) EXPECT_EQ(trace_field(line, "m"), "x");
+  for (const std::string& line : lines) EXPECT_EQ(field(line, "m"), "x");
 }
 
 TEST_F(Draw, JointInExclusiveOrStaysVisible) {
@@ -163,7 +163,7 @@ TEST_F(Draw, JointInExclusiveOrStaysVisible) {
 
 TEST_F(Draw, JointInNormalModeHasItsDots) {
   draw_joint(10, 10, 12);
-  EXPECT_EQ(trace_lines("GPM").size(), 1u);
+  EXPECT_EQ(lines_of("GPM").size(), 1u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "keys.h"
-#include "trace_lines.h"
+#include "trace_reading.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void check(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     Outputs out = run(*c.reader, c.script);
     EXPECT_EQ(out, c.expected) << c.reader->name << ": " << c.script;
-    EXPECT_EQ(trace_lines("GRQCH").size(), c.keys_read) << c.reader->name << ": " << c.script;
+    EXPECT_EQ(lines_of("GRQCH").size(), c.keys_read) << c.reader->name << ": " << c.script;
   }
 }
 
@@ -130,7 +130,7 @@ TEST(KeyReaders, StarRunsThePointerAndReadsOn) {
 TEST(KeyReaders, StarAsksForThePointerOncePerPress) {
   Outputs out = run(lr, "* pick 10 20 * pick -5 3 Left");
   EXPECT_EQ(out[0], -1);
-  EXPECT_EQ(trace_lines("GRQLC").size(), 2u);
+  EXPECT_EQ(lines_of("GRQLC").size(), 2u);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "draw.h"
 #include "gks.h"
-#include "trace_lines.h"
+#include "trace_reading.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class Screen : public ::testing::Test {
 
 TEST_F(Screen, OpeningSelectsTheDrawingAreaAndWritesNoError) {
   draw_line(-120, -85, 120, 85, 1, 15);
-  EXPECT_EQ(trace_field(trace_lines("GPL").at(0), "t"), "1");
+  EXPECT_EQ(field(lines_of("GPL").at(0), "t"), "1");
   EXPECT_EQ(gks_test_error_log(), "");
 }
 
@@ -79,7 +79,7 @@ TEST_F(Screen, DrawingAreaFillCoversAllAboveTheBand) {
   EXPECT_EQ(area.left, 0);
   EXPECT_EQ(area.right, w - 1);
   EXPECT_LT(area.bottom, h - 1);
-  auto fills = trace_lines("GFA");
+  auto fills = lines_of("GFA");
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(trace_points(fills[0]), "-120,-85 120,-85 120,85 -120,85");
 }
@@ -88,9 +88,9 @@ TEST_F(Screen, MessageBandFillInTheBandsCoordinates) {
   GSELNT(2);
   fill_message_band(11);
   GSELNT(1);
-  auto fills = trace_lines("GFA");
+  auto fills = lines_of("GFA");
   ASSERT_EQ(fills.size(), 1u);
-  EXPECT_EQ(trace_field(fills[0], "t"), "2");
+  EXPECT_EQ(field(fills[0], "t"), "2");
   EXPECT_EQ(trace_points(fills[0]), "0,0 80,0 80,6 0,6");
 }
 
@@ -108,16 +108,16 @@ TEST_F(Screen, DotGridsRowByRowFromTheBottom) {
   for (const Case& c : cases) {
     gks_test_clear_trace();
     c.draw(3);
-    auto dots = trace_lines("GPM");
+    auto dots = lines_of("GPM");
     ASSERT_EQ(dots.size(), c.count);
     EXPECT_EQ(trace_points(dots[0]), c.first);
     EXPECT_EQ(trace_points(dots[1]), "-100" + std::string(c.first).substr(4));
     EXPECT_EQ(trace_points(dots[23]), c.second_row);
     EXPECT_EQ(trace_points(dots.back()), c.last);
     for (const std::string& line : dots) {
-      ASSERT_EQ(trace_field(line, "n"), "1");
-      ASSERT_EQ(trace_field(line, "mk"), "1");
-      ASSERT_EQ(trace_field(line, "c"), "3");
+      ASSERT_EQ(field(line, "n"), "1");
+      ASSERT_EQ(field(line, "mk"), "1");
+      ASSERT_EQ(field(line, "c"), "3");
     }
   }
 }
@@ -126,15 +126,15 @@ TEST_F(Screen, DotGridLeavesDotMarkersInItsColour) {
   draw_dot_grid(10);
   float x = 1, y = 1;
   GPM(1, &x, &y);
-  auto dots = trace_lines("GPM");
-  EXPECT_EQ(trace_field(dots.back(), "mk"), "1");
-  EXPECT_EQ(trace_field(dots.back(), "c"), "10");
+  auto dots = lines_of("GPM");
+  EXPECT_EQ(field(dots.back(), "mk"), "1");
+  EXPECT_EQ(field(dots.back(), "c"), "10");
 }
 
 TEST_F(Screen, BellGoesToTheConsoleOnly) {
   sound_bell();
-  EXPECT_EQ(trace_lines("BELL").size(), 1u);
-  for (const char* op : {"GPL", "GPM", "GFA", "GTX"}) EXPECT_TRUE(trace_lines(op).empty()) << op;
+  EXPECT_EQ(lines_of("BELL").size(), 1u);
+  for (const char* op : {"GPL", "GPM", "GFA", "GTX"}) EXPECT_TRUE(lines_of(op).empty()) << op;
 }
 
 TEST(ScreenInput, PointerReportsTheAreaItLiesIn) {
@@ -158,7 +158,7 @@ TEST(ScreenInput, PointerReportsTheAreaItLiesIn) {
 TEST(ScreenClose, ClearsAndClosesWithoutError) {
   start_session("");
   close_graphics();
-  auto lines = all_trace_lines();
+  auto lines = all_lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "GCLRWK");
   EXPECT_EQ(gks_test_error_log(), "");
