@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -17,34 +16,9 @@
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 constexpr int pole_joint_colour = 2;  // xor_colour(5, 7)
 
 double a_of(int i) { return -60.0 + 3.0 * (i - 1); }
-
-// The points of a trace line after its "n=" field.
-std::vector<Point> points(const std::string& l) {
-  std::vector<Point> out;
-  std::size_t at = l.find(" n=");
-  if (at == std::string::npos) return out;
-  const char* p = l.c_str() + l.find(' ', at + 1);
-  float x = 0, y = 0;
-  int used = 0;
-  while (std::sscanf(p, " %f,%f%n", &x, &y, &used) == 2) {
-    out.push_back({x, y});
-    p += used;
-  }
-  return out;
-}
-
-Point centre(const std::string& joint) {
-  Point c{0, 0};
-  for (const Point& p : points(joint)) c = {c.x + p.x / 12, c.y + p.y / 12};
-  return c;
-}
 
 // A session with the example motion loaded and its poles stored, as after the first step.
 void start_centrodes(const std::string& script) {
@@ -82,7 +56,7 @@ TEST(CentrodePoints, FixedCentrodeIsDrawnWithThePen) {
   ASSERT_EQ(pen.size(), 40u);
   for (std::size_t j = 0; j < pen.size(); ++j) {
     EXPECT_EQ(field(pen[j], "c"), "5");
-    std::vector<Point> p = points(pen[j]);
+    std::vector<Point> p = line_points(pen[j]);
     ASSERT_EQ(p.size(), 2u);
     EXPECT_NEAR(p[1].x, a_of(static_cast<int>(j) + 2), 1e-4);
     EXPECT_NEAR(p[1].y, -p[1].x * p[1].x / 50, 1e-3);
@@ -144,9 +118,9 @@ TEST(CentrodeSteps, RollingTouchesTheFixedCentrodeInEveryShownPosition) {
       ++pass;
       continue;
     }
-    if (l.rfind("GPL t=1 m=x", 0) == 0 && field(l, "n") == "41") centrode = points(l);
+    if (l.rfind("GPL t=1 m=x", 0) == 0 && field(l, "n") == "41") centrode = line_points(l);
     if (l.rfind("GFA t=1 m=x", 0) == 0 && field(l, "c") == std::to_string(pole_joint_colour))
-      pole = centre(l);
+      pole = centre_of(l);
   }
   EXPECT_EQ(pass, 9);
   EXPECT_EQ(generator.slot[1], 8);
@@ -215,7 +189,7 @@ TEST(CentrodeSteps, FixedStepMarksEachPoleReached) {
   std::vector<Point> marks;
   for (const std::string& l : lines_of("GPM"))
     if (field(l, "m") == "s" && field(l, "mk") == "4" && field(l, "sc") == "1" && field(l, "c") == "5")
-      marks.push_back(points(l)[0]);
+      marks.push_back(line_points(l)[0]);
   ASSERT_EQ(marks.size(), 3u);
   for (int j = 0; j < 3; ++j) {
     double x = a_of(10 + j);
@@ -233,7 +207,7 @@ TEST(CentrodeSteps, ConstructedPointsLieOnTheHeldMovingCentrode) {
     step();
     std::vector<Point> marks;
     for (const std::string& l : lines_of("GPM"))
-      if (field(l, "m") == "s" && field(l, "mk") == "4" && field(l, "c") == "9") marks.push_back(points(l)[0]);
+      if (field(l, "m") == "s" && field(l, "mk") == "4" && field(l, "c") == "9") marks.push_back(line_points(l)[0]);
     ASSERT_EQ(marks.size(), 11u);
     CentrodePosition held{};
     centrode_position(10, held);

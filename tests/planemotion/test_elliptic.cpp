@@ -17,38 +17,12 @@
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
 constexpr double step = 2 * M_PI / 200;
 
 // Centres of the joints (12-gons) drawn in the moving colour among the lines, in drawing order.
 std::vector<Point> moving_joints(const std::vector<std::string>& lines) {
-  std::vector<Point> out;
-  for (const std::string& l : lines) {
-    if (l.rfind("GFA ", 0) != 0 || field(l, "n") != "12" || field(l, "c") != std::to_string(moving_colour))
-      continue;
-    const char* p = l.c_str() + l.find(" n=12 ") + 6;
-    double sx = 0, sy = 0;
-    for (int i = 0; i < 12; ++i) {
-      float x = 0, y = 0;
-      int used = 0;
-      std::sscanf(p, "%f,%f%n", &x, &y, &used);
-      p += used;
-      sx += x;
-      sy += y;
-    }
-    out.push_back({sx / 12, sy / 12});
-  }
-  return out;
-}
-
-std::vector<std::uint8_t> picture_copy() {
-  int w = 0, h = 0;
-  const std::uint8_t* p = gks_test_picture(w, h);
-  return std::vector<std::uint8_t>(p, p + static_cast<std::size_t>(w) * h);
+  return joint_centres(lines, moving_colour);
 }
 
 void load_with_angle(float alpha) {

@@ -1,24 +1,15 @@
 // planemotion's prompt line, titles and band sub-menu, driven by scripted keys.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame.h"
 #include "gks.h"
-#include "gks_testing.h"
 #include "screen.h"
+#include "trace_reading.h"
 
 namespace {
-
-std::vector<std::string> lines_starting(const std::string& prefix) {
-  std::vector<std::string> out;
-  std::istringstream in(gks_test_trace());
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) out.push_back(line);
-  return out;
-}
 
 // The text of a GTX line, with its doubled quotes undone.
 std::string text_of(const std::string& line) {
@@ -64,7 +55,7 @@ TEST_P(SubMenuKeys, ChoosesWithWrapAndEsc) {
   EXPECT_EQ(set_write_mode(3), 3);
   gks_test_clear_trace();
   GPL(2, std::vector<float>{-120, 120}.data(), std::vector<float>{0, 0}.data());
-  EXPECT_EQ(lines_starting("GPL t=1 m=s").size(), 1u);
+  EXPECT_EQ(lines_with("GPL t=1 m=s").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SubMenuKeys,
@@ -78,14 +69,14 @@ TEST_F(Frame, SubMenuHighlightIsOneBoxDrawnTwiceAroundEachKey) {
   open("Right Enter");
   int item = 1;
   choose_planemotion_task(1, item);
-  std::vector<std::string> lit = lines_starting("GFA t=2 m=x");
+  std::vector<std::string> lit = lines_with("GFA t=2 m=x");
   ASSERT_EQ(lit.size(), 4u);
   EXPECT_EQ(lit[0], lit[1]);
   EXPECT_EQ(lit[2], lit[3]);
   // colour xor_colour(4, 11) = 15, the first box 0..37 and the second 37..70 over the band's height
   EXPECT_EQ(lit[0], "GFA t=2 m=x c=15 is=1 n=4 0,0 37,0 37,6 0,6");
   EXPECT_EQ(lit[2], "GFA t=2 m=x c=15 is=1 n=4 37,0 70,0 70,6 37,6");
-  std::vector<std::string> texts = lines_starting("GTX t=2");
+  std::vector<std::string> texts = lines_with("GTX t=2");
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(text_of(texts[1]), "Pohyb -> trajektorie - obálka");
   EXPECT_NE(texts[2].find("at=75,3"), std::string::npos) << "\"Zpět\" centred in its box of 10";
@@ -95,7 +86,7 @@ TEST_F(Frame, FiveBoxMenuCentres) {
   open("Enter");
   int item = 1;
   choose_planemotion_task(7, item);
-  std::vector<std::string> outlines = lines_starting("GFA t=2 m=s c=0 is=0");
+  std::vector<std::string> outlines = lines_with("GFA t=2 m=s c=0 is=0");
   ASSERT_EQ(outlines.size(), 5u);
   EXPECT_EQ(outlines[4], "GFA t=2 m=s c=0 is=0 n=4 72,0 80,0 80,6 72,6");
 }
@@ -110,9 +101,9 @@ class PromptTexts : public Frame, public testing::WithParamInterface<PromptCase>
 TEST_P(PromptTexts, DrawnAtTheBandsTextPositionOnAWhiteBand) {
   open("");
   show_planemotion_prompt(GetParam().number);
-  std::vector<std::string> band = lines_starting("GFA t=2 m=s c=15 is=1 n=4 0,0 80,0 80,6 0,6");
+  std::vector<std::string> band = lines_with("GFA t=2 m=s c=15 is=1 n=4 0,0 80,0 80,6 0,6");
   EXPECT_EQ(band.size(), 1u);
-  std::vector<std::string> texts = lines_starting("GTX t=2 m=s c=0 at=0,2 ");
+  std::vector<std::string> texts = lines_with("GTX t=2 m=s c=0 at=0,2 ");
   if (GetParam().length == 0) {
     EXPECT_TRUE(texts.empty());
     return;
@@ -132,8 +123,8 @@ TEST_F(Frame, PromptIsWrittenInOverwriteModeAndTheModeComesBack) {
   set_write_mode(6);
   show_planemotion_prompt(2);
   EXPECT_EQ(set_write_mode(3), 6);
-  EXPECT_EQ(lines_starting("GTX t=2 m=s").size(), 1u);
-  EXPECT_EQ(text_of(lines_starting("GTX t=2")[0]),
+  EXPECT_EQ(lines_with("GTX t=2 m=s").size(), 1u);
+  EXPECT_EQ(text_of(lines_with("GTX t=2")[0]),
             " Šipky↔: pohyb      Ins: tečna      Space: póly pohybu      Enter: návrat zpět ");
 }
 
@@ -147,11 +138,11 @@ TEST_F(Frame, TitleDrawnAgainInTheBackgroundErasesIt) {
   draw_planemotion_title(70, 7);
   px = gks_test_picture(w, h);
   EXPECT_EQ(std::vector<std::uint8_t>(px, px + w * h), before);
-  std::vector<std::string> titles = lines_starting("GTX t=1");
+  std::vector<std::string> titles = lines_with("GTX t=1");
   ASSERT_EQ(titles.size(), 2u);
   EXPECT_EQ(titles[0], "GTX t=1 m=s c=4 at=-120,80 \" POLODIE\"");
   draw_planemotion_title(99, 4);  // no such title: nothing drawn
-  EXPECT_EQ(lines_starting("GTX t=1").size(), 2u);
+  EXPECT_EQ(lines_with("GTX t=1").size(), 2u);
 }
 
 }  // namespace

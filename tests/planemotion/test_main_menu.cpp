@@ -1,29 +1,22 @@
 // Main program and main menu of planemotion, driven by scripted keys and read back from the trace.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frame.h"
 #include "gks.h"
-#include "gks_testing.h"
 #include "run_planemotion.h"
 #include "screen.h"
+#include "trace_reading.h"
 
 namespace {
-
-std::vector<std::string> trace_lines() {
-  std::vector<std::string> lines;
-  std::istringstream in(gks_test_trace());
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Items whose highlight was shown, in order, one per key request.
 std::vector<int> highlights_seen() {
   std::vector<int> seen;
-  std::vector<std::string> lines = trace_lines();
+  std::vector<std::string> lines = all_lines();
   const float pitch = 164.0f / 9;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     if (lines[i].rfind("GFA t=1 m=x c=3 is=1 n=4 ", 0) != 0) continue;
@@ -51,7 +44,7 @@ TEST(MainMenu, BoxesFollowTheMenuGeometry) {
 TEST(MainMenu, HighlightIsDrawnTwiceAroundEachKey) {
   gks_test_start("Down Down Up Esc");
   run_planemotion();
-  std::vector<std::string> lines = trace_lines();
+  std::vector<std::string> lines = all_lines();
   int requests = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].rfind("GRQCH", 0) != 0) continue;

@@ -1,5 +1,6 @@
-// test_motion_scheme_trace.h -- helpers of the plane-motion topic tests: a headless session with
-// the colour table filled, the trace cut into lines, and the bookkeeping of exclusive-or drawing.
+// test_motion_scheme_trace.h -- helpers of the plane-motion topic tests: the bookkeeping of
+// exclusive-or drawing and the trace as it stood at a key request. Reading the trace itself is in
+// trace_reading.h.
 #pragma once
 
 #include <map>
@@ -8,41 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gks_testing.h"
-#include "screen.h"
-
-// Opens the graphics headless on the script and fills the colour table, as planemotion does.
-inline void start_topic_session(std::string_view script, int width = 640) {
-  gks_test_start(script, width);
-  open_graphics();
-  init_colours();
-  gks_test_clear_trace();
-}
-
-inline std::vector<std::string> all_lines() {
-  std::vector<std::string> lines;
-  std::istringstream in(gks_test_trace());
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-// Lines of one operation ("GPL", "GRQCH", "BELL" ...).
-inline std::vector<std::string> lines_of(std::string_view op) {
-  std::vector<std::string> out;
-  for (const std::string& l : all_lines())
-    if (l == op || l.rfind(std::string(op) + " ", 0) == 0) out.push_back(l);
-  return out;
-}
-
-inline std::string field(const std::string& line, std::string_view name) {
-  std::istringstream in(line);
-  std::string token;
-  std::string prefix = std::string(name) + "=";
-  while (in >> token)
-    if (token.rfind(prefix, 0) == 0) return token.substr(prefix.size());
-  return "";
-}
+#include "trace_reading.h"
 
 inline bool is_xor_primitive(const std::string& l) {
   bool prim = l.rfind("GPL ", 0) == 0 || l.rfind("GPM ", 0) == 0 || l.rfind("GFA ", 0) == 0 ||

@@ -13,34 +13,9 @@
 
 namespace {
 
-struct Point {
-  double x, y;
-};
-
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
 constexpr int fixed_colour = 11;   // xor_colour(12, 7)
 constexpr double step = 2 * M_PI / 100;
-
-// Centres of the joints (12-gons) of one colour drawn among the lines, in drawing order.
-std::vector<Point> joints(const std::vector<std::string>& lines, int colour) {
-  std::vector<Point> out;
-  for (const std::string& l : lines) {
-    if (l.rfind("GFA ", 0) != 0 || field(l, "n") != "12" || field(l, "c") != std::to_string(colour))
-      continue;
-    const char* p = l.c_str() + l.find(" n=12 ") + 6;
-    double sx = 0, sy = 0;
-    for (int i = 0; i < 12; ++i) {
-      float x = 0, y = 0;
-      int used = 0;
-      std::sscanf(p, "%f,%f%n", &x, &y, &used);
-      p += used;
-      sx += x;
-      sy += y;
-    }
-    out.push_back({sx / 12, sy / 12});
-  }
-  return out;
-}
 
 // The direct motion at step k, in double precision: B on the crank circle about O = (0, -20),
 // C on the guide above O at 40 from B.
@@ -48,12 +23,6 @@ void direct(int k, Point& b, Point& c) {
   double psi = k * step;
   b = {30 * std::cos(psi), -20 + 30 * std::sin(psi)};
   c = {0, -20 + 30 * std::sin(psi) + std::sqrt(1600 - b.x * b.x)};
-}
-
-std::vector<std::uint8_t> picture_copy() {
-  int w = 0, h = 0;
-  const std::uint8_t* p = gks_test_picture(w, h);
-  return std::vector<std::uint8_t>(p, p + static_cast<std::size_t>(w) * h);
 }
 
 std::string keys(const char* key, int n) {
@@ -67,7 +36,7 @@ TEST_P(ReversedMotionSteps, DirectJointsFollowTheSliderCrank) {
   start_topic_session(keys(k < 0 ? "Left" : "Right", std::abs(k)) + "Enter");
   show_reversed_motion();
   // The last two moving joints drawn are B and C of the position that stays on screen.
-  std::vector<Point> j = joints(all_lines(), moving_colour);
+  std::vector<Point> j = joint_centres(all_lines(), moving_colour);
   ASSERT_GE(j.size(), 2u);
   Point b{}, c{};
   direct(k, b, c);
@@ -86,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, ReversedMotionSteps, ::testing::Values(0, 1, 3, 
 TEST(ReversedMotion, FixedPartsOfTheDirectMotion) {
   start_topic_session("Enter");
   show_reversed_motion();
-  std::vector<Point> j = joints(all_lines(), fixed_colour);
+  std::vector<Point> j = joint_centres(all_lines(), fixed_colour);
   ASSERT_EQ(j.size(), 1u);
   EXPECT_NEAR(j[0].x, 0.0, 1e-4);
   EXPECT_NEAR(j[0].y, -20.0, 1e-4);
@@ -102,7 +71,7 @@ TEST(ReversedMotion, ReversedMotionHoldsTheRodAndMovesTheFrame) {
   direct(5, b, c);
   // The held rod: joints at B and C of step 5 in the fixed colour, drawn once and kept.
   std::vector<std::string> lines = all_lines();
-  std::vector<Point> held = joints(odd_xor(lines), fixed_colour);
+  std::vector<Point> held = joint_centres(odd_xor(lines), fixed_colour);
   ASSERT_EQ(held.size(), 2u);
   for (const Point& p : held) {
     bool at_b = std::hypot(p.x - b.x, p.y - b.y) < 1e-3;
@@ -110,7 +79,7 @@ TEST(ReversedMotion, ReversedMotionHoldsTheRodAndMovesTheFrame) {
     EXPECT_TRUE(at_b || at_c) << p.x << "," << p.y;
   }
   // The moving frame: O stays 30 from the held B, and its guide runs through the held C.
-  std::vector<Point> moving = joints(odd_xor(lines), moving_colour);
+  std::vector<Point> moving = joint_centres(odd_xor(lines), moving_colour);
   ASSERT_EQ(moving.size(), 1u);
   Point o = moving[0];
   EXPECT_NEAR(std::hypot(o.x - b.x, o.y - b.y), 30.0, 1e-3);
