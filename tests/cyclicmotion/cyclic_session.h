@@ -1,5 +1,6 @@
 // cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table,
-// the trace cut into lines and the exclusive-or balance of a stretch of the trace.
+// the points and texts of a line and the exclusive-or balance of a stretch of the trace. Reading
+// the trace itself is in trace_reading.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,37 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "gks_testing.h"
-#include "screen.h"
+#include "trace_reading.h"
 
 // Opens the graphics headless on the script with the colour table filled, as the program starts,
 // and forgets what the opening traced.
-inline void start_cyclic_session(std::string_view script) {
-  gks_test_start(script, 1280);
-  open_graphics();
-  init_colours();
-  gks_test_clear_trace();
-}
-
-inline std::vector<std::string> all_lines() {
-  std::vector<std::string> lines;
-  std::istringstream in(gks_test_trace());
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-inline bool starts_with(const std::string& line, std::string_view prefix) {
-  return line.rfind(prefix, 0) == 0;
-}
-
-// Lines that begin with the prefix ("GPL t=1 m=x", "GTX", ...).
-inline std::vector<std::string> lines_with(std::string_view prefix) {
-  std::vector<std::string> out;
-  for (const std::string& l : all_lines())
-    if (starts_with(l, prefix)) out.push_back(l);
-  return out;
-}
+inline void start_cyclic_session(std::string_view script) { start_topic_session(script, 1280); }
 
 inline bool is_xor_primitive(const std::string& l) {
   return l.find(" m=x ") != std::string::npos &&
@@ -68,16 +43,6 @@ inline std::vector<std::string> xor_left_behind(const std::vector<std::string>& 
   for (const auto& [line, n] : count)
     if (n % 2) odd.push_back(line);
   return odd;
-}
-
-// The value of one field of a trace line ("c", "lt", ...), or "".
-inline std::string field(const std::string& line, std::string_view name) {
-  std::istringstream in(line);
-  std::string token;
-  std::string prefix = std::string(name) + "=";
-  while (in >> token)
-    if (token.rfind(prefix, 0) == 0) return token.substr(prefix.size());
-  return "";
 }
 
 struct TracePoint {
