@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -175,9 +174,7 @@ TEST(EllipticMotion, ContactPointsOfTheCircleLieOnIt) {
   std::vector<Point> marks;
   for (const std::string& l : lines_of("GPM")) {
     if (field(l, "m") != "s" || field(l, "c") != "9" || field(l, "mk") != "4") continue;
-    float x = 0, y = 0;
-    std::sscanf(l.c_str() + l.find(" n=1 ") + 5, "%f,%f", &x, &y);
-    marks.push_back({x, y});
+    marks.push_back(line_points(l)[0]);
   }
   // Two per position shown with the display on (the start position and five steps), each at the
   // circle's radius from G, on either side of it.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -188,9 +187,7 @@ TEST(SliderCrankMotion, PolesLieOnTheCrankLine) {
   std::vector<Point> poles;
   for (const std::string& l : lines_of("GPM")) {
     if (field(l, "m") != "s" || field(l, "c") != "5" || field(l, "sc") != "1") continue;
-    float x = 0, y = 0;
-    std::sscanf(l.c_str() + l.find(" n=1 ") + 5, "%f,%f", &x, &y);
-    poles.push_back({x, y});
+    poles.push_back(line_points(l)[0]);
   }
   ASSERT_EQ(poles.size(), 5u);
   for (std::size_t j = 0; j < poles.size(); ++j) {
