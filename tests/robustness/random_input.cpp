@@ -186,6 +186,7 @@ int main(int argc, char** argv) {
               " programs)\n",
               tally.scripts, tally.keys, tally.picks, tally.inputs, tally.failures, o.seed,
               o.seed + static_cast<std::uint32_t>(o.count - 1), o.programs.size());
-  if (tally.failures == 0 && !o.keep) fs::remove(o.work);
+  std::error_code ignored;  // a directory left from an earlier failing run stays
+  if (tally.failures == 0 && !o.keep) fs::remove(o.work, ignored);
   return tally.failures == 0 ? 0 : 1;
 }
