@@ -18,7 +18,6 @@ unset SDL_VIDEODRIVER GKS_SCRIPT
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name planemotion | head -n 1)
 [ -n "$wid" ] || fail "no window appeared"
-sleep 0.5
 
 # Pixel of a world point of the drawing area inside a surface of the given width, offset in the window.
 pixel_at() {  # width offset_x offset_y world_x world_y
@@ -27,25 +26,29 @@ pixel_at() {  # width offset_x offset_y world_x world_y
     nx = (x + 120) / 240; ny = 0.04 * R + (y + 85) / 170 * 0.96 * R
     printf "%d %d\n", ox + int(nx * s + 0.5), oy + h - 1 - int(ny * s + 0.5) }'
 }
-colour_at() { "$build/tests/xpixel" "$wid" $(pixel_at "$@"); }
+colour_at() { "$build/tests/xpixel" "$wid" $(pixel_at "$@") 2>/dev/null; }
+# The colour expected at a point, waited for up to 10 s (a loaded machine may be slow to redraw).
+expect_colour() {  # expected message width offset_x offset_y world_x world_y
+  local expected=$1 message=$2 got=""
+  shift 2
+  for _ in $(seq 100); do
+    got=$(colour_at "$@")
+    [ "$got" = "$expected" ] && return 0
+    sleep 0.1
+  done
+  fail "$message: $got, expected $expected"
+}
 
-first=$(colour_at 1280 0 0 -20 72.9)
-[ "$first" = "ff5555" ] || fail "first item not highlighted: $first"
+expect_colour ff5555 "first item not highlighted" 1280 0 0 -20 72.9
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key --window "$wid" Down
-sleep 0.5
-second=$(colour_at 1280 0 0 -20 54.7)
-first=$(colour_at 1280 0 0 -20 72.9)
-[ "$second" = "ff5555" ] || fail "highlight not on the second box after Down: $second"
-[ "$first" = "ffffff" ] || fail "first box not restored after Down: $first"
+expect_colour ff5555 "highlight not on the second box after Down" 1280 0 0 -20 54.7
+expect_colour ffffff "first box not restored after Down" 1280 0 0 -20 72.9
 
 # Resized to 1920 x 1000 the surface becomes 1440 x 1000, centred: same picture, same proportions.
 xdotool windowsize "$wid" 1920 1000
-sleep 1
-second=$(colour_at 1440 240 0 -20 54.7)
-[ "$second" = "ff5555" ] || fail "after the resize the highlight is not where it belongs: $second"
-background=$(colour_at 1440 240 0 100 -60)
-[ "$background" = "aaaaaa" ] || fail "after the resize the drawing area is not light grey: $background"
+expect_colour ff5555 "after the resize the highlight is not where it belongs" 1440 240 0 -20 54.7
+expect_colour aaaaaa "after the resize the drawing area is not light grey" 1440 240 0 100 -60
 
 xdotool key --window "$wid" Escape 2>/dev/null  # the key-up finds the window gone
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
