@@ -80,7 +80,6 @@ bool cyclic_in_range(float t) {
 }
 
 void animate_cyclic_motion() {
-  write_cyclic_readout();
   RollingMotion m{};
   m.title_code = title_cyclic;
   classify_rolling_figure(generator.slot[1], slot(8), m.figure);
@@ -89,5 +88,6 @@ void animate_cyclic_motion() {
   m.place = cyclic_position;
   m.draw_moving = draw_moving_circle;
   m.in_range = cyclic_in_range;
+  m.announce = write_cyclic_readout;
   run_rolling_motion(m);
 }

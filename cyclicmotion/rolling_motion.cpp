@@ -85,6 +85,8 @@ void begin_motion(const RollingMotion& m, const RollingColours& c) {
   draw_cyclicmotion_title(m.title_code, c.title);
   show_cyclicmotion_prompt(moving_prompt(m.figure));
   m.draw_fixed(c);
+  // After the fill, which would cover a console line written before it.
+  if (m.announce != nullptr) m.announce();
   RollingPosition start{};
   m.place(0.0f, start);
   pen_line_to(start.gx, start.gy, 0, c.trajectory);

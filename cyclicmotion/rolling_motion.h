@@ -70,6 +70,8 @@ struct RollingMotion {
   void (*draw_moving)(const RollingPosition& p, const RollingColours& c);  // exclusive-or, without
                                                                        // the generating circle or segment
   bool (*in_range)(float t);                                           // nullptr: no limit
+  void (*announce)();                                                  // nullptr: none; once, after the
+                                                                       // screen is set up
 };
 // Runs the motion until Enter or Esc; the last position stays drawn and overwrite mode is restored.
 void run_rolling_motion(const RollingMotion& m);

@@ -117,11 +117,19 @@ TEST(CyclicMotion, ReadoutExactly) {
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], c.text);
   }
-  // Once at the start of the motion.
+  // Once at the start of the motion, after the drawing area is filled (which would cover it).
   run_cyclic("Enter", "Right Enter");
   std::vector<std::string> con = lines_with("CON");
   ASSERT_EQ(con.size(), 1u);
   EXPECT_EQ(con[0], readout(30, 10));
+  std::vector<std::string> all = all_lines();
+  std::size_t at_con = 0;
+  std::size_t last_fill = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == con[0]) at_con = i;
+    if (all[i].rfind("GFA t=1 m=s c=7 is=1 n=4 -120,-85 ", 0) == 0) last_fill = i;
+  }
+  EXPECT_GT(at_con, last_fill);
 }
 
 TEST(CyclicMotion, StartPlacedOnEntry) {
