@@ -15,12 +15,12 @@ struct CourseTitleLine {
   float y;
 };
 struct MainMenu {
-  std::span<const MenuItem> items;           // N items; the last one ends the program
-  int margin;                                // M: gap between boxes, left edge at M - 120
-  float width;                               // W: box width
-  std::span<const CourseTitleLine> titles;   // course title lines
-  const char* hint;                          // key hint written by GMSG in the band
-  bool band_filled_black;                    // band filled 0 before and after, not the hint rewritten in 0
+  std::span<const MenuItem> items;          // N items; the last one ends the program
+  int margin;                               // M: gap between boxes, left edge at M - 120
+  float width;                              // W: box width
+  std::span<const CourseTitleLine> titles;  // course title lines
+  const char* hint;                         // key hint written by GMSG in the band
+  bool band_filled_black;                   // band filled 0 before and after, not the hint rewritten in 0
 };
 // ic in: the item highlighted first; out: the chosen item, or 0 for Esc and the last item.
 void choose_topic(const MainMenu& menu, int& ic);
@@ -28,9 +28,9 @@ void choose_topic(const MainMenu& menu, int& ic);
 // ---- Prompt line ------------------------------------------------------------------------------
 // A prompt is one or more pieces with the same number, drawn in table order at y = 2 of the band.
 struct PromptPiece {
-  int number;        // prompt number
-  float x;           // band x of the piece's left end
-  int colour;        // text colour
+  int number;  // prompt number
+  float x;     // band x of the piece's left end
+  int colour;  // text colour
   const char* text;
 };
 // Clears the band to white and writes the prompt (an unknown number leaves it blank), always in
@@ -40,21 +40,21 @@ void show_prompt(std::span<const PromptPiece> table, int iprompt);
 // ---- Titles -----------------------------------------------------------------------------------
 struct TitleText {
   int code;
-  float x;           // position in the drawing area
+  float x;  // position in the drawing area
   float y;
   const char* text;
-  int path;          // text path: 0 right, 3 down
+  int path;  // text path: 0 right, 3 down
 };
 struct TitleTable {
   std::span<const TitleText> titles;
-  bool centred;      // centre/half alignment (else the alignment in force)
+  bool centred;  // centre/half alignment (else the alignment in force)
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
 void draw_title(const TitleTable& table, int icode, int icol);
 
 // ---- Band sub-menu ----------------------------------------------------------------------------
 struct SubMenuBox {
-  int width;         // band units; the widths of one kind add up to 80
+  int width;  // band units; the widths of one kind add up to 80
   const char* text;
 };
 struct SubMenuKind {
@@ -63,8 +63,8 @@ struct SubMenuKind {
 };
 struct SubMenu {
   std::span<const SubMenuKind> kinds;
-  bool esc_answers_zero;     // Esc answers 0 (else the last box)
-  bool star_runs_locator;    // "*" runs the locator with the highlight kept (else ignored)
+  bool esc_answers_zero;   // Esc answers 0 (else the last box)
+  bool star_runs_locator;  // "*" runs the locator with the highlight kept (else ignored)
 };
 // item in: the box highlighted first; out: the chosen box. Leaves transformation 1 selected and
 // overwrite mode in force; the band keeps the menu's picture.
@@ -72,7 +72,7 @@ void choose_task(const SubMenu& menu, int kind, int& item);
 
 // ---- Key-help screen --------------------------------------------------------------------------
 struct KeyHelpLine {
-  int k;             // line number: drawn at y = first_y - 5 k
+  int k;  // line number: drawn at y = first_y - 5 k
   int colour;
   const char* text;
 };
@@ -86,7 +86,7 @@ struct KeyHelp {
   float first_y;
   std::span<const CreditLine> credits;
   int credit_colour;
-  const char* closing;       // written by GMSG in colour 15
+  const char* closing;  // written by GMSG in colour 15
 };
 // Fills the drawing area, draws the lines and credits, waits for one key (any key, Esc too).
 void show_key_help(const KeyHelp& help);

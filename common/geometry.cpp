@@ -28,8 +28,8 @@ void point_along(int& iok, float& xq, float& yq, float x1, float y1, float x2, f
   yq = y1 + t * (y2 - y1) / d;
 }
 
-void foot_of_perpendicular(int& iok, float& xf, float& yf, float xp, float yp, float x1, float y1,
-                           float x2, float y2) {
+void foot_of_perpendicular(int& iok, float& xf, float& yf, float xp, float yp, float x1, float y1, float x2,
+                           float y2) {
   float dx = x2 - x1;
   float dy = y2 - y1;
   float d2 = dx * dx + dy * dy;
@@ -60,8 +60,8 @@ void intersect_lines(int& iok, float& xs, float& ys, float x1, float y1, float x
   ys = y1 + t * (y2 - y1);
 }
 
-void intersect_line_circle(int& iok, float& xa, float& ya, float& xb, float& yb, float x1, float y1,
-                           float x2, float y2, float xc, float yc, float r) {
+void intersect_line_circle(int& iok, float& xa, float& ya, float& xb, float& yb, float x1, float y1, float x2,
+                           float y2, float xc, float yc, float r) {
   float dx = x2 - x1;
   float dy = y2 - y1;
   float a = dx * dx + dy * dy;

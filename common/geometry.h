@@ -18,12 +18,12 @@ extern float perpendicular_min_length;  // 1e-9 by default
 float distance_2d(float x1, float y1, float x2, float y2);
 float line_distance(float xp, float yp, float x1, float y1, float x2, float y2);  // signed, + on the left
 void point_along(int& iok, float& xq, float& yq, float x1, float y1, float x2, float y2, float t);
-void foot_of_perpendicular(int& iok, float& xf, float& yf, float xp, float yp, float x1, float y1,
-                           float x2, float y2);
+void foot_of_perpendicular(int& iok, float& xf, float& yf, float xp, float yp, float x1, float y1, float x2,
+                           float y2);
 void intersect_lines(int& iok, float& xs, float& ys, float x1, float y1, float x2, float y2, float x3,
                      float y3, float x4, float y4);
-void intersect_line_circle(int& iok, float& xa, float& ya, float& xb, float& yb, float x1, float y1,
-                           float x2, float y2, float xc, float yc, float r);
+void intersect_line_circle(int& iok, float& xa, float& ya, float& xb, float& yb, float x1, float y1, float x2,
+                           float y2, float xc, float yc, float r);
 void intersect_circles(int& iok, int iside, float& xs, float& ys, float x1, float y1, float r1, float x2,
                        float y2, float r2);
 // mode 0 computes, 1 computes and draws, 2 draws the point computed last.

@@ -4,8 +4,8 @@
 #pragma once
 
 constexpr float screen_height = 0.6938776f;  // workstation window height (width 1)
-constexpr int workstation = 100;              // the one workstation of every program
-constexpr int error_unit = 22;                // unit of "gkserr.dat"
+constexpr int workstation = 100;             // the one workstation of every program
+constexpr int error_unit = 22;               // unit of "gkserr.dat"
 
 // The shared colour table, slots 1 to 8 (slot 0 unused so that indices read as written).
 struct Colours {
@@ -13,12 +13,12 @@ struct Colours {
 };
 extern Colours colours;
 
-void open_graphics();                 // GKS, workstation 100, transformations 1 and 2, error file
-void close_graphics();                // clear, close the workstation and GKS, close the error file
-void init_colours();                  // colours := 7, 4, 15, 10, 12, 9, 14, 5
-int xor_colour(int ic1, int ic2);     // index that shows ic1 when drawn in exclusive-or over ic2
-void fill_drawing_area(int icol);     // solid box over the drawing area (transformation 1 selected)
-void fill_message_band(int icol);     // solid box over the band (caller selects transformation 2)
-void draw_dot_grid(int icol);         // 23 x 15 dots, x -110..110, y -70..70, row by row upwards
-void draw_dot_grid_tall(int icol);    // 23 x 16 dots, y -75..75
-void sound_bell();                    // the console bell: a refused change
+void open_graphics();               // GKS, workstation 100, transformations 1 and 2, error file
+void close_graphics();              // clear, close the workstation and GKS, close the error file
+void init_colours();                // colours := 7, 4, 15, 10, 12, 9, 14, 5
+int xor_colour(int ic1, int ic2);   // index that shows ic1 when drawn in exclusive-or over ic2
+void fill_drawing_area(int icol);   // solid box over the drawing area (transformation 1 selected)
+void fill_message_band(int icol);   // solid box over the band (caller selects transformation 2)
+void draw_dot_grid(int icol);       // 23 x 15 dots, x -110..110, y -70..70, row by row upwards
+void draw_dot_grid_tall(int icol);  // 23 x 16 dots, y -75..75
+void sound_bell();                  // the console bell: a refused change

@@ -40,8 +40,8 @@ void construction_position(float t, float turn, float& cx, float& cy, float& sx,
   rotate_point(gx, gy, qx, qy, sx, sy, turn);
 }
 
-void construction_segment_ends(float gx, float gy, float sx, float sy, float& e1x, float& e1y,
-                               float& e2x, float& e2y) {
+void construction_segment_ends(float gx, float gy, float sx, float sy, float& e1x, float& e1y, float& e2x,
+                               float& e2y) {
   float k = slot(9) / slot(8);
   e1x = gx + k * (sy - gy);
   e1y = gy + k * (gx - sx);

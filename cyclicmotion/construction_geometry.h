@@ -11,8 +11,8 @@ void construction_along_radius(float px, float py, float dist, float& x, float& 
 void construction_position(float t, float turn, float& cx, float& cy, float& sx, float& sy, float& gx,
                            float& gy);
 // The generating segment at G: length 2L, centred on G, perpendicular to SG.
-void construction_segment_ends(float gx, float gy, float sx, float sy, float& e1x, float& e1y,
-                               float& e2x, float& e2y);
+void construction_segment_ends(float gx, float gy, float sx, float sy, float& e1x, float& e1y, float& e2x,
+                               float& e2y);
 
 // The triangle that the point-wise construction carries from the start to step i.
 struct StepTriangle {

@@ -70,8 +70,8 @@ void construct_trajectory_steps(int mode) {
   int last = generator.slot[2] + 1;
   float s1x = 0.0f;
   float s1y = 0.0f;
-  construction_along_radius(pole_points.x[1], pole_points.y[1], mechanism.slot[3] + mechanism.slot[4],
-                            s1x, s1y);
+  construction_along_radius(pole_points.x[1], pole_points.y[1], mechanism.slot[3] + mechanism.slot[4], s1x,
+                            s1y);
   show_cyclicmotion_prompt(prompt_steps);
   set_write_mode(6);
   draw_construction_start(c.cg);

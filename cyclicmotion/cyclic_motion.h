@@ -20,7 +20,7 @@ void place_cyclic_start();
 // "\rp,h =" and p and h rounded, width 4 each, on the console; each overwrites the last.
 void write_cyclic_readout();
 
-int cyclic_sixth_steps();      // steps per sixth of a turn of the moving centre
+int cyclic_sixth_steps();                           // steps per sixth of a turn of the moving centre
 void cyclic_position(float t, RollingPosition& p);  // the moving centre turned by t about the fixed one
-int cyclic_closing_turns();    // turns of the moving centre after which the trajectory closes
+int cyclic_closing_turns();     // turns of the moving centre after which the trajectory closes
 bool cyclic_in_range(float t);  // a sixth of a turn back, forward until the trajectory closes

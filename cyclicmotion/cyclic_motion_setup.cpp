@@ -28,8 +28,8 @@ struct CyclicPicture {
 };
 
 void take_picture(CyclicPicture& s) {
-  s = {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(4), slot(5) + slot(7), slot(7),
-       slot(8), slot(9), generator.slot[1]};
+  s = {slot(1), slot(2),           slot(3), slot(4), slot(5), slot(6),
+       slot(4), slot(5) + slot(7), slot(7), slot(8), slot(9), generator.slot[1]};
 }
 
 void draw_circle_with_centre(float x, float y, float r, int icol) {

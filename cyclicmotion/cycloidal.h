@@ -10,6 +10,6 @@ void load_cycloidal_defaults();   // the topic's slots and a point generator, on
 void define_cycloidal_motion();   // set-up: r, h, the generating circle or segment
 void animate_cycloidal_motion();  // the motion with trajectory or envelope
 
-int cycloidal_quarter_steps();    // steps per quarter turn: the faster of G and the rim ~3 a step
+int cycloidal_quarter_steps();  // steps per quarter turn: the faster of G and the rim ~3 a step
 void cycloidal_position(float t, RollingPosition& p);  // the rolling circle turned by t
 bool cycloidal_in_range(float t);  // the centre within 20 behind and 180 ahead of its start

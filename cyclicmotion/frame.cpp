@@ -7,19 +7,16 @@
 namespace {
 
 constexpr MenuItem menu_items[] = {
-    {" Ú V O D", 0},
-    {" Konstrukce trajektorie a obálky", 9},
-    {" Cykloidální pohyb", 9},
-    {" Evolventní pohyb", 9},
-    {" Cyklický pohyb", 9},
-    {" K O N E C", 0},
+    {" Ú V O D", 0},           {" Konstrukce trajektorie a obálky", 9},
+    {" Cykloidální pohyb", 9}, {" Evolventní pohyb", 9},
+    {" Cyklický pohyb", 9},    {" K O N E C", 0},
 };
 constexpr CourseTitleLine course_title[] = {
     {"K I N E M A T I C K Á", 5.0f},
     {"G E O M E T R I E", -5.0f},
 };
-constexpr MainMenu main_menu{menu_items, 10, 100.0f, course_title,
-                             "   Šipky \x12: výběr - Enter: potvrzení", false};
+constexpr MainMenu main_menu{menu_items, 10, 100.0f, course_title, "   Šipky \x12: výběr - Enter: potvrzení",
+                             false};
 
 constexpr PromptPiece prompts[] = {
     {4, 0.0f, 0, " Šipky\x1d: pohyb      Ins: dotyk      Space: body obálky      Enter: návrat zpět "},
@@ -35,16 +32,14 @@ constexpr PromptPiece prompts[] = {
     {27, 0.0f, 0, " Šipky\x12(NUM):polodie  Šipky\x12:tvořicí bod  +/-:kružnice  Tab:úsečka  Enter:zpět "},
     {28, 0.0f, 0, " Šipky\x1d: pohyb              Ins: tečna                      Enter: návrat zpět "},
     {29, 0.0f, 0, " Šipky\x1d\x12: tvořicí úsečka        Tab: zrušit obálku úsečky     Enter: potvrzení "},
-    {30, 0.0f, 0, " Šipky\x1d\x12(NUM):polodie  Šipky\x12:tvořicí bod  +/-:kružnice  Tab:úsečka  Enter:zpět "},
+    {30, 0.0f, 0,
+     " Šipky\x1d\x12(NUM):polodie  Šipky\x12:tvořicí bod  +/-:kružnice  Tab:úsečka  Enter:zpět "},
 };
 
 constexpr TitleText title_texts[] = {
-    {80, -120.0f, 80.0f, " CYKLICKÝ POHYB", 0},
-    {81, -120.0f, 80.0f, " KONSTRUKCE TRAJEKTORIE", 0},
-    {82, -120.0f, 80.0f, " KONSTRUKCE OBÁLKY ÚSEČKY", 0},
-    {9, -120.0f, 80.0f, " CYKLIOIDÁLNÍ POHYB", 0},
-    {10, -120.0f, 80.0f, " EVOLVENTNÍ POHYB", 0},
-    {11, 70.0f, 80.0f, "CYKLICKÝ POHYB", 0},
+    {80, -120.0f, 80.0f, " CYKLICKÝ POHYB", 0},           {81, -120.0f, 80.0f, " KONSTRUKCE TRAJEKTORIE", 0},
+    {82, -120.0f, 80.0f, " KONSTRUKCE OBÁLKY ÚSEČKY", 0}, {9, -120.0f, 80.0f, " CYKLIOIDÁLNÍ POHYB", 0},
+    {10, -120.0f, 80.0f, " EVOLVENTNÍ POHYB", 0},         {11, 70.0f, 80.0f, "CYKLICKÝ POHYB", 0},
 };
 constexpr TitleTable titles{title_texts, false};
 
@@ -57,10 +52,7 @@ constexpr SubMenuBox boxes_3[] = {
 constexpr SubMenuBox boxes_4[] = {
     {37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> obálka úsečky"}, {10, "Zpět"}};
 constexpr SubMenuBox boxes_8[] = {
-    {9, "Zadání"},
-    {20, "Bodová konstrukce"},
-    {25, "Ponceletova konstrukce"},
-    {18, "Výsledná křivka"},
+    {9, "Zadání"}, {20, "Bodová konstrukce"}, {25, "Ponceletova konstrukce"}, {18, "Výsledná křivka"},
     {8, "Zpět"},
 };
 constexpr SubMenuKind sub_menu_kinds[] = {

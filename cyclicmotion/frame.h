@@ -2,8 +2,8 @@
 // the shared frame of common/ called with cyclicmotion's tables.
 #pragma once
 
-void choose_cyclicmotion_topic(int& ic);            // main menu; ic in: item highlighted first, out: choice or 0
-void show_cyclicmotion_prompt(int iprompt);         // prompt line in the band (unknown number: blank band)
-void draw_cyclicmotion_title(int icode, int icol);  // title by code; drawn in 7 it disappears
-void choose_cyclicmotion_task(int kind, int& item); // band sub-menu of kind 1..4 or 8; item in and out
-void show_cyclicmotion_key_help();                  // key-help screen, returns on any key
+void choose_cyclicmotion_topic(int& ic);     // main menu; ic in: item highlighted first, out: choice or 0
+void show_cyclicmotion_prompt(int iprompt);  // prompt line in the band (unknown number: blank band)
+void draw_cyclicmotion_title(int icode, int icol);   // title by code; drawn in 7 it disappears
+void choose_cyclicmotion_task(int kind, int& item);  // band sub-menu of kind 1..4 or 8; item in and out
+void show_cyclicmotion_key_help();                   // key-help screen, returns on any key

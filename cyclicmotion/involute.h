@@ -12,5 +12,5 @@ void load_involute_defaults();   // the topic's slots and a point generator, on 
 void define_involute_motion();   // set-up: r, h, the generating circle, Tab: the segment
 void animate_involute_motion();  // the motion with trajectory or envelope
 
-int involute_quarter_steps();    // steps per quarter turn: G moves about 2 a step
+int involute_quarter_steps();                         // steps per quarter turn: G moves about 2 a step
 void involute_position(float t, RollingPosition& p);  // the line rolled on by t; cx, cy: its point below G

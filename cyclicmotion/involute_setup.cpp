@@ -35,7 +35,8 @@ struct InvolutePicture {
 
 void take_picture(InvolutePicture& s) {
   float ky = involute_line_y;
-  s = {slot(1), slot(2), slot(3), slot(1), ky, slot(1), ky + slot(5), slot(6), generator.slot[1], slot(7), slot(8)};
+  s = {slot(1),      slot(2), slot(3),           slot(1), ky,     slot(1),
+       ky + slot(5), slot(6), generator.slot[1], slot(7), slot(8)};
 }
 
 bool same_circle(const InvolutePicture& a, const InvolutePicture& b) {

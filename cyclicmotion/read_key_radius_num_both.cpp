@@ -14,10 +14,11 @@ struct KeyRow {
 };
 
 constexpr KeyRow rows[] = {
-    {key::character('4'), 0, -1}, {key::character('6'), 0, 1}, {key::character('2'), 1, -1},
-    {key::character('8'), 1, 1},  {key::down, 2, -1},          {key::up, 2, 1},
-    {key::minus, 3, -1},          {key::plus, 3, 1},           {key::enter, 4, 1},
-    {key::tab, 4, 2},
+    {key::character('4'), 0, -1}, {key::character('6'), 0, 1},
+    {key::character('2'), 1, -1}, {key::character('8'), 1, 1},
+    {key::down, 2, -1},           {key::up, 2, 1},
+    {key::minus, 3, -1},          {key::plus, 3, 1},
+    {key::enter, 4, 1},           {key::tab, 4, 2},
 };
 
 // The position is not used: the pointer only lets the user look at the picture.

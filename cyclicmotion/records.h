@@ -6,16 +6,16 @@ struct MechanismParams {
   float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic
 };
 struct GeneratorKind {
-  int slot[3];     // slot 1: 0 point or circle, 1 segment; slot 2: a count
+  int slot[3];  // slot 1: 0 point or circle, 1 segment; slot 2: a count
 };
 // Instantaneous poles (contact points on the fixed centrode) at the construction steps.
 struct PolePoints {
-  float x[42];     // entries 1 to 41 (entry 0 unused)
+  float x[42];  // entries 1 to 41 (entry 0 unused)
   float y[42];
 };
 // The generating point (a segment's midpoint) at the construction steps.
 struct GeneratorPoints {
-  float x[42];     // entries 1 to 41 (entry 0 unused)
+  float x[42];  // entries 1 to 41 (entry 0 unused)
   float y[42];
 };
 

@@ -2,11 +2,11 @@
 // contact points, the family of circles or segments, the fixed centrode) are drawn only while no
 // exclusive-or element is on the screen, so an exclusive-or element drawn twice always restores
 // exactly what was under it.
+#include "rolling_motion.h"
 #include "draw.h"
 #include "frame.h"
 #include "gks.h"
 #include "keys.h"
-#include "rolling_motion.h"
 #include "screen.h"
 
 namespace {

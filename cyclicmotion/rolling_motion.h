@@ -64,14 +64,14 @@ constexpr float rolling_start_angle = 0.0001f;
 struct RollingMotion {
   int title_code;
   RollingFigure figure;
-  float delta;                                                         // angle step
-  void (*draw_fixed)(const RollingColours& c);                         // normal mode
-  void (*place)(float t, RollingPosition& p);                          // position at angle t
+  float delta;                                                             // angle step
+  void (*draw_fixed)(const RollingColours& c);                             // normal mode
+  void (*place)(float t, RollingPosition& p);                              // position at angle t
   void (*draw_moving)(const RollingPosition& p, const RollingColours& c);  // exclusive-or, without
-                                                                       // the generating circle or segment
-  bool (*in_range)(float t);                                           // nullptr: no limit
-  void (*announce)();                                                  // nullptr: none; once, after the
-                                                                       // screen is set up
+                                                                           // the generating circle or segment
+  bool (*in_range)(float t);                                               // nullptr: no limit
+  void (*announce)();                                                      // nullptr: none; once, after the
+                                                                           // screen is set up
 };
 // Runs the motion until Enter or Esc; the last position stays drawn and overwrite mode is restored.
 void run_rolling_motion(const RollingMotion& m);

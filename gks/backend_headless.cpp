@@ -22,10 +22,10 @@ struct KeyName {
   int stat, code;
 };
 const KeyName key_names[] = {
-    {"up", 1, key::up},       {"down", 1, key::down},     {"left", 1, key::left},     {"right", 1, key::right},
-    {"home", 1, key::home},   {"end", 1, key::end},       {"pgup", 1, key::pgup},     {"pgdn", 1, key::pgdn},
-    {"ins", 1, key::insert},  {"insert", 1, key::insert}, {"del", 1, key::del},       {"delete", 1, key::del},
-    {"tab", 1, key::tab},     {"space", 1, key::space},   {"enter", 1, key::enter},   {"esc", 0, -1},
+    {"up", 1, key::up},      {"down", 1, key::down},     {"left", 1, key::left},   {"right", 1, key::right},
+    {"home", 1, key::home},  {"end", 1, key::end},       {"pgup", 1, key::pgup},   {"pgdn", 1, key::pgdn},
+    {"ins", 1, key::insert}, {"insert", 1, key::insert}, {"del", 1, key::del},     {"delete", 1, key::del},
+    {"tab", 1, key::tab},    {"space", 1, key::space},   {"enter", 1, key::enter}, {"esc", 0, -1},
 };
 
 std::string lower(std::string s) {
@@ -99,7 +99,8 @@ bool parse_script(std::string_view text, std::vector<Event>& out, std::string& e
     std::string word = lower(t);
     if (word == "pick" || word == "pickndc") {
       Event e = event_of(word == "pick" ? EventKind::pick : EventKind::pick_ndc);
-      if (i + 2 >= tokens.size() || !parse_number(tokens[i + 1], e.at.x) || !parse_number(tokens[i + 2], e.at.y))
+      if (i + 2 >= tokens.size() || !parse_number(tokens[i + 1], e.at.x) ||
+          !parse_number(tokens[i + 2], e.at.y))
         return fail(i, "'" + t + "' needs two numbers");
       out.push_back(e);
       i += 2;
@@ -107,7 +108,8 @@ bool parse_script(std::string_view text, std::vector<Event>& out, std::string& e
     }
     if (word == "idle") {
       Event e = event_of(EventKind::idle);
-      if (i + 1 >= tokens.size() || !parse_count(tokens[i + 1], e.code)) return fail(i, "'idle' needs a count");
+      if (i + 1 >= tokens.size() || !parse_count(tokens[i + 1], e.code))
+        return fail(i, "'idle' needs a count");
       if (e.code > 0) out.push_back(e);
       i += 1;
       continue;
@@ -164,7 +166,8 @@ void clock(int& h, int& m, int& s, int& hs) {
   h = static_cast<int>(t / 360000 % 24);
 }
 
-Backend the_backend{"headless", open, close, resize, present, wait_event, push_back, pointer, set_overlay, beep, clock};
+Backend the_backend{"headless", open,    close,       resize, present, wait_event,
+                    push_back,  pointer, set_overlay, beep,   clock};
 
 }  // namespace
 

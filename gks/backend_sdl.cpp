@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 #include <thread>
 
@@ -137,9 +137,7 @@ void draw_overlay() {
       overlay_line(x - 3 * r, y, x + 3 * r, y);
       overlay_line(x, y - 3 * r, x, y + 3 * r);
       break;
-    case 4:
-      overlay_line(px(d.initial), py(d.initial), x, y);
-      break;
+    case 4: overlay_line(px(d.initial), py(d.initial), x, y); break;
     default:
       overlay_line(x - r, y, x + r, y);
       overlay_line(x, y - r, x, y + r);
@@ -212,7 +210,10 @@ bool key_code(const SDL_Keysym& k, int& stat, int& code) {
     case SDLK_DELETE: code = key::del; return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: code = key::enter; return true;
-    case SDLK_ESCAPE: stat = 0; code = -1; return true;
+    case SDLK_ESCAPE:
+      stat = 0;
+      code = -1;
+      return true;
     case SDLK_TAB: code = key::tab; return true;
     case SDLK_BACKSPACE: code = key::character(8); return true;
     default: break;
@@ -350,7 +351,8 @@ void clock(int& h, int& m, int& s, int& hs) {
   hs = static_cast<int>(ms / 10);
 }
 
-Backend the_backend{"desktop", open, close, resize, present, wait_event, push_back, pointer, set_overlay, beep, clock};
+Backend the_backend{"desktop", open,    close,       resize, present, wait_event,
+                    push_back, pointer, set_overlay, beep,   clock};
 
 }  // namespace
 

@@ -28,13 +28,13 @@ enum class PrimKind : std::uint8_t { polyline, polymarker, fill_area, text, cell
 
 // How a text is laid out; every length is in NDC so the text can be drawn again at any size.
 struct TextLayout {
-  bool stroke;          // stroke precision (else string precision: cells of the surface)
-  int font;             // -2 DejaVu Sans, -3 DejaVu Sans Bold (stroke precision only)
-  int path;             // 0 right, 1 left, 2 up, 3 down
-  int halign, valign;   // resolved alignment (never 0)
-  float height;         // stroke: capital height in NDC
-  float expansion;      // stroke: width factor, including the transformation's aspect
-  float spacing;        // stroke: extra space between characters, fraction of the height
+  bool stroke;         // stroke precision (else string precision: cells of the surface)
+  int font;            // -2 DejaVu Sans, -3 DejaVu Sans Bold (stroke precision only)
+  int path;            // 0 right, 1 left, 2 up, 3 down
+  int halign, valign;  // resolved alignment (never 0)
+  float height;        // stroke: capital height in NDC
+  float expansion;     // stroke: width factor, including the transformation's aspect
+  float spacing;       // stroke: extra space between characters, fraction of the height
 };
 
 // One drawing call as the picture keeps it: enough to draw it again at another surface size.
@@ -42,22 +42,22 @@ struct Primitive {
   PrimKind kind;
   bool xor_mode;
   std::uint8_t colour;
-  std::int8_t linetype;      // polyline, hollow fill area
-  std::int8_t marker;        // polymarker type
-  std::int8_t interior;      // fill area: 0 hollow, 1 solid
+  std::int8_t linetype;  // polyline, hollow fill area
+  std::int8_t marker;    // polymarker type
+  std::int8_t interior;  // fill area: 0 hollow, 1 solid
   float marker_scale;
-  Rect clip;                 // NDC clipping rectangle (the viewport)
-  std::vector<Point> points; // NDC (text: its position; cell: unused)
-  std::u32string text;       // text and cell
+  Rect clip;                  // NDC clipping rectangle (the viewport)
+  std::vector<Point> points;  // NDC (text: its position; cell: unused)
+  std::u32string text;        // text and cell
   TextLayout layout;
-  int column;                // cell: console column
+  int column;  // cell: console column
 };
 bool same_primitive(const Primitive& a, const Primitive& b);
 
 // The palette-indexed framebuffer the primitives are rasterized into.
 struct Surface {
-  int width = 0, height = 0;       // pixels
-  float scale = 1;                 // pixels per NDC unit
+  int width = 0, height = 0;         // pixels
+  float scale = 1;                   // pixels per NDC unit
   float origin_x = 0, origin_y = 0;  // NDC at the bottom-left pixel centre
   std::vector<std::uint8_t> pixels;  // row 0 at the top
   std::vector<std::uint32_t> stamp;  // per pixel: the primitive that wrote it last
@@ -71,8 +71,8 @@ inline float device_y(const Surface& s, float ndc_y) { return (ndc_y - s.origin_
 void set_surface_size(Surface& s, int width, const Rect& wk_window);
 int surface_height_for(int width, const Rect& wk_window);
 void render_primitive(Surface& s, const Primitive& p);
-void render_text(Surface& s, const Primitive& p);   // text.cpp
-void render_cell(Surface& s, const Primitive& p);   // text.cpp
+void render_text(Surface& s, const Primitive& p);  // text.cpp
+void render_cell(Surface& s, const Primitive& p);  // text.cpp
 void text_shutdown();
 
 // The picture: the surface plus the list of primitives drawn since the last clear.
@@ -85,8 +85,8 @@ struct Picture {
 Picture& picture();
 void picture_add(Primitive&& p);
 void picture_clear();
-void picture_redraw(int width);          // rasterize the whole list again at another width
-void picture_to_rgba(std::uint32_t* out); // 0xAARRGGBB for every pixel
+void picture_redraw(int width);            // rasterize the whole list again at another width
+void picture_to_rgba(std::uint32_t* out);  // 0xAARRGGBB for every pixel
 std::uint32_t palette_rgba(int index);
 void reset_palette();
 
@@ -100,10 +100,10 @@ struct Transformation {
 };
 
 struct LocatorInit {
-  int tnr = 0;                 // transformation of the initial position
-  Point initial{0.5f, 0.5f};   // NDC
-  int echo = 1;                // 1 small cross, 2 crosshair, 3 tracking cross, 4 rubber band
-  bool set = false;            // a GINLC has been given
+  int tnr = 0;                // transformation of the initial position
+  Point initial{0.5f, 0.5f};  // NDC
+  int echo = 1;               // 1 small cross, 2 crosshair, 3 tracking cross, 4 rubber band
+  bool set = false;           // a GINLC has been given
 };
 
 struct State {
@@ -124,18 +124,18 @@ struct State {
   int write_mode = 3;
   // input
   LocatorInit locator;
-  int choice2_mode = 0;        // 0 request, 1 sample, 2 event
+  int choice2_mode = 0;  // 0 request, 1 sample, 2 event
   int console_column = 0;
-  int error_unit = 0;          // unit of the error file given to GOPKS
+  int error_unit = 0;  // unit of the error file given to GOPKS
 };
 State& state();
 void reset_state();
-bool check_level(Level needed, const char* op);   // logs error and returns false when below
+bool check_level(Level needed, const char* op);  // logs error and returns false when below
 bool check_workstation(int wkid, const char* op);
 bool check_colour(int ci, const char* op);
 Point world_to_ndc(int tnr, Point p);
 Point ndc_to_world(int tnr, Point p);
-int locator_transformation(Point ndc);   // highest input priority viewport holding the point
+int locator_transformation(Point ndc);  // highest input priority viewport holding the point
 
 // ---- Errors and trace --------------------------------------------------------------------------
 
@@ -144,7 +144,7 @@ void error_files_reset();
 std::string error_text(int number);
 
 void trace_open(const char* path);
-void trace_capture(bool on);            // keep trace lines in memory (tests)
+void trace_capture(bool on);  // keep trace lines in memory (tests)
 bool tracing();
 void trace_line(const std::string& line);
 void trace_close();
@@ -160,7 +160,7 @@ extern std::string captured_errors;
 
 std::u32string decode_text(std::string_view utf8);  // arrow control bytes become the arrows
 std::string encode_utf8(const std::u32string& text);
-int czech_code(char32_t c);             // code in the Czech code page, -1 when it has none
+int czech_code(char32_t c);  // code in the Czech code page, -1 when it has none
 char32_t from_czech_code(int code);
 
 // ---- Input events ------------------------------------------------------------------------------
@@ -168,10 +168,10 @@ char32_t from_czech_code(int code);
 enum class EventKind { key, pick, pick_ndc, motion, idle, shot, exhausted, quit };
 struct Event {
   EventKind kind = EventKind::key;
-  int stat = 1;       // key: 1, or 0 for Esc
-  int code = 0;       // key: the choice value; idle: the count
-  Point at{0, 0};     // pick: world point of transformation 1; pick_ndc, motion: NDC
-  std::string file;   // shot
+  int stat = 1;      // key: 1, or 0 for Esc
+  int code = 0;      // key: the choice value; idle: the count
+  Point at{0, 0};    // pick: world point of transformation 1; pick_ndc, motion: NDC
+  std::string file;  // shot
 };
 inline Event event_of(EventKind kind) {
   Event e;
@@ -184,7 +184,7 @@ inline Event event_of(EventKind kind) {
 // What the core asks of a back end. The headless one reads a script; the desktop one a window.
 struct Backend {
   const char* name;
-  bool (*open)(int width, int height);       // false: no display
+  bool (*open)(int width, int height);  // false: no display
   void (*close)();
   void (*resize)(int width, int height);     // the surface's size changed
   void (*present)();                         // show the current picture
@@ -197,11 +197,11 @@ struct Backend {
 };
 Backend& headless_backend();
 Backend& desktop_backend();
-Backend* backend();              // the open back end, or null
+Backend* backend();  // the open back end, or null
 void set_backend(Backend* b);
 
 // Headless set-up, from the environment or from a test.
-bool headless_load_script_file(const char* path);   // false: syntax error reported
+bool headless_load_script_file(const char* path);  // false: syntax error reported
 bool headless_load_script_text(std::string_view text, std::string& error);
 void headless_test_mode(bool on);
 bool headless_exhausted();
@@ -220,9 +220,9 @@ void note_input_request();
 void write_png_file(const std::string& path);
 bool write_png(const std::string& path, const Surface& s, const float palette[][3]);
 
-void start_session();    // environment, trace and script, once per run
+void start_session();  // environment, trace and script, once per run
 void reset_session();
 void reset_input();
-[[noreturn]] void terminate(int status);   // close everything in order and end the process
+[[noreturn]] void terminate(int status);  // close everything in order and end the process
 
 }  // namespace gks

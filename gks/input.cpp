@@ -52,8 +52,8 @@ Point on_surface(Point p) {
 
 void trace_locator(int stat, int tnr, float px, float py) {
   if (tracing())
-    trace_line("GRQLC st=" + std::to_string(stat) + " t=" + std::to_string(tnr) + " " + trace_number(px) + "," +
-               trace_number(py));
+    trace_line("GRQLC st=" + std::to_string(stat) + " t=" + std::to_string(tnr) + " " + trace_number(px) +
+               "," + trace_number(py));
 }
 
 // World coordinates of the transformation of highest input priority; a pick given in

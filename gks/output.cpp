@@ -84,8 +84,8 @@ void GPL(int n, const float* px, const float* py) {
   if (!check_points(n, 2, 1 << 20, px, py, "GPL")) return;
   const State& st = state();
   if (tracing())
-    trace_line(trace_head("GPL", st.line_colour) + " lt=" + std::to_string(st.linetype) + " n=" +
-               std::to_string(n) + trace_points(n, px, py));
+    trace_line(trace_head("GPL", st.line_colour) + " lt=" + std::to_string(st.linetype) +
+               " n=" + std::to_string(n) + trace_points(n, px, py));
   Primitive p = new_primitive(PrimKind::polyline, st.line_colour);
   p.linetype = static_cast<std::int8_t>(st.linetype);
   add_points(p, n, px, py);
@@ -109,8 +109,8 @@ void GFA(int n, const float* px, const float* py) {
   if (!check_points(n, 3, 200, px, py, "GFA")) return;
   const State& st = state();
   if (tracing())
-    trace_line(trace_head("GFA", st.fill_colour) + " is=" + std::to_string(st.fill_style) + " n=" +
-               std::to_string(n) + trace_points(n, px, py));
+    trace_line(trace_head("GFA", st.fill_colour) + " is=" + std::to_string(st.fill_style) +
+               " n=" + std::to_string(n) + trace_points(n, px, py));
   Primitive p = new_primitive(PrimKind::fill_area, st.fill_colour);
   p.interior = static_cast<std::int8_t>(st.fill_style);
   p.linetype = static_cast<std::int8_t>(st.linetype);
@@ -124,9 +124,9 @@ void draw_gdp_circle(float xc, float yc, float r) {
   if (!std::isfinite(r)) return report_error(error_non_finite, "GGDP");
   const State& st = state();
   if (tracing())
-    trace_line(trace_head("GDP", st.fill_colour) + " is=" + std::to_string(st.fill_style) + " lt=" +
-               std::to_string(st.linetype) + " circle=" + trace_number(xc) + "," + trace_number(yc) + "," +
-               trace_number(r));
+    trace_line(trace_head("GDP", st.fill_colour) + " is=" + std::to_string(st.fill_style) +
+               " lt=" + std::to_string(st.linetype) + " circle=" + trace_number(xc) + "," + trace_number(yc) +
+               "," + trace_number(r));
   Primitive p = new_primitive(PrimKind::fill_area, st.fill_colour);
   p.interior = static_cast<std::int8_t>(st.fill_style);
   p.linetype = static_cast<std::int8_t>(st.linetype);
@@ -141,7 +141,8 @@ void draw_gdp_circle(float xc, float yc, float r) {
   p.points.reserve(n);
   for (int i = 0; i < n; ++i) {
     double a = 2.0 * 3.14159265358979 * i / n;
-    p.points.push_back({c.x + rx * static_cast<float>(std::cos(a)), c.y + ry * static_cast<float>(std::sin(a))});
+    p.points.push_back(
+        {c.x + rx * static_cast<float>(std::cos(a)), c.y + ry * static_cast<float>(std::sin(a))});
   }
   picture_add(std::move(p));
 }

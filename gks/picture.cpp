@@ -11,9 +11,9 @@ namespace {
 
 // The standard EGA colours.
 const std::uint8_t ega[palette_size][3] = {
-    {0, 0, 0},       {0, 0, 170},    {0, 170, 0},    {0, 170, 170},   {170, 0, 0},     {170, 0, 170},
-    {170, 85, 0},    {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},   {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},   {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},   {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
 };
 
 Picture the_picture = [] {
@@ -56,8 +56,7 @@ bool same_primitive(const Primitive& a, const Primitive& b) {
     case PrimKind::text:
       if (a.text != b.text || !same_layout(a.layout, b.layout)) return false;
       break;
-    case PrimKind::cell:
-      return a.text == b.text && a.column == b.column;
+    case PrimKind::cell: return a.text == b.text && a.column == b.column;
   }
   return same_points(a.points, b.points);
 }
@@ -134,7 +133,9 @@ void picture_redraw(int width) {
 
 std::uint32_t palette_rgba(int index) {
   const float* c = the_picture.palette[index & 15];
-  auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   return 0xFF000000u | byte(c[0]) << 16 | byte(c[1]) << 8 | byte(c[2]);
 }
 

@@ -27,9 +27,7 @@ Target begin_target(Surface& s, const Rect& clip_ndc, int colour, bool xor_mode)
   return t;
 }
 
-int line_width(const Surface& s) {
-  return std::max(1, static_cast<int>(std::lround(s.width / 640.0f)));
-}
+int line_width(const Surface& s) { return std::max(1, static_cast<int>(std::lround(s.width / 640.0f))); }
 
 float size_scale(const Surface& s) { return s.width / 640.0f; }
 
@@ -147,7 +145,8 @@ void draw_polyline(Target& t, const std::vector<Point>& device, bool closed, int
   std::size_t n = device.size();
   for (std::size_t i = 0; i + 1 < n; ++i)
     draw_segment(t, device[i].x, device[i].y, device[i + 1].x, device[i + 1].y, width, dash);
-  if (closed && n > 2) draw_segment(t, device[n - 1].x, device[n - 1].y, device[0].x, device[0].y, width, dash);
+  if (closed && n > 2)
+    draw_segment(t, device[n - 1].x, device[n - 1].y, device[0].x, device[0].y, width, dash);
   if (n == 1) draw_segment(t, device[0].x, device[0].y, device[0].x, device[0].y, width, dash);
 }
 

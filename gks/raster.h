@@ -10,11 +10,11 @@ namespace gks {
 // Where one primitive's pixels go: the surface, the clip rectangle and the writing rule.
 struct Target {
   Surface* s;
-  int x0, x1, y0, y1;          // pixel clip rectangle, inclusive, y upwards from the bottom row
+  int x0, x1, y0, y1;  // pixel clip rectangle, inclusive, y upwards from the bottom row
   std::uint8_t colour;
   bool xor_mode;
-  std::uint32_t generation;    // stamp of this primitive
-  float fx0, fx1, fy0, fy1;    // floating-point clip rectangle in device units
+  std::uint32_t generation;  // stamp of this primitive
+  float fx0, fx1, fy0, fy1;  // floating-point clip rectangle in device units
 };
 
 inline void put(Target& t, int x, int y) {
@@ -47,7 +47,7 @@ inline void put_span(Target& t, int xa, int xb, int y) {
 
 // Position within a linetype's pattern; restarts at the first point of each call.
 struct Dash {
-  int count = 0;        // 0: solid
+  int count = 0;  // 0: solid
   float length[4] = {};
   int index = 0;
   float position = 0;

@@ -154,8 +154,11 @@ void render_string(Surface& s, const Primitive& p) {
     base = y - vertical_offset(l.valign, c.base, c.cap, c.height);
   } else {
     float column = n * c.height;  // from the top cell's top to the bottom cell's bottom
-    float top = l.valign == 1 ? y : l.valign == 5 ? y + column : l.valign == 3 ? y + column / 2
-              : l.valign == 2 ? y + (c.height - c.base - c.cap) : y + column - c.base;
+    float top = l.valign == 1   ? y
+                : l.valign == 5 ? y + column
+                : l.valign == 3 ? y + column / 2
+                : l.valign == 2 ? y + (c.height - c.base - c.cap)
+                                : y + column - c.base;
     base = top - c.height + c.base;
   }
   for (int i = 0; i < n; ++i) {

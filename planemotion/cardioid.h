@@ -27,5 +27,5 @@ void cardioid_pole(int& iok, float& px, float& py, float theta);
 // d - r (d = |AC|), whose trajectory passes through the cusp.
 float cardioid_motion_offset();
 
-void define_cardioid_motion();    // set-up: generating point, then (Tab) the generating segment
-void animate_cardioid_motion();   // motion: trajectory or envelope of the segment
+void define_cardioid_motion();   // set-up: generating point, then (Tab) the generating segment
+void animate_cardioid_motion();  // motion: trajectory or envelope of the segment

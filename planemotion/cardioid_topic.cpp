@@ -9,7 +9,7 @@ int motion_kind() { return 2 + 2 * generator.slot[1]; }  // trajectory, or envel
 }  // namespace
 
 void run_cardioid_topic() {
-  static const SchemeDriver driver = {3, 1, load_cardioid_defaults, define_cardioid_motion,
-                                      animate_cardioid_motion, motion_kind};
+  static const SchemeDriver driver = {
+      3, 1, load_cardioid_defaults, define_cardioid_motion, animate_cardioid_motion, motion_kind};
   run_scheme_topic(driver);
 }

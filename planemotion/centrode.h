@@ -29,10 +29,10 @@ struct CentrodePosition {
   float px, py;  // the pole
 };
 
-void load_centrode_values();                           // the example motion, shown position 10
-int centrode_count();                                  // 2N + 1, at most 41
-int centrode_shown_position();                         // k, kept within 1 to the count
-void centrode_position(int i, CentrodePosition& r);    // position i, 1 to the count
+void load_centrode_values();                         // the example motion, shown position 10
+int centrode_count();                                // 2N + 1, at most 41
+int centrode_shown_position();                       // k, kept within 1 to the count
+void centrode_position(int i, CentrodePosition& r);  // position i, 1 to the count
 // The point (x, y) of the rod's frame (origin A, unit axes along A->B and its left normal)
 // at position r.
 void place_in_rod_frame(const CentrodePosition& r, float x, float y, float& px, float& py);
@@ -69,7 +69,8 @@ void mark_centrode_point(float x, float y, int icol);
 // in Colours(6), the position's picture is drawn and, after the key, drawn again to erase it.
 // i receives the position left last.
 void step_with_held_rod(int k, const CentrodePosition& held, const CentrodeColours& c,
-                        void (*draw_position)(int i, int k, const CentrodePosition& held, const CentrodeColours& c),
+                        void (*draw_position)(int i, int k, const CentrodePosition& held,
+                                              const CentrodeColours& c),
                         int& i);
 
 // ---- The construction steps of the topic's sub-menu -----------------------------------------

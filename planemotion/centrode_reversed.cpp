@@ -32,8 +32,7 @@ void carry(const CentrodePosition& now, const CentrodePosition& held, float x, f
 }
 
 // The fixed centrode of the direct motion carried by the reversed motion, polyline and dots.
-void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosition& held,
-                                 int icol) {
+void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosition& held, int icol) {
   float xs[centrode_max_positions], ys[centrode_max_positions];
   int n = centrode_count();
   for (int j = 1; j <= n; ++j) {

@@ -53,7 +53,8 @@ void mark_centrode_point(float x, float y, int icol) {
 }
 
 void step_with_held_rod(int k, const CentrodePosition& held, const CentrodeColours& c,
-                        void (*draw_position)(int i, int k, const CentrodePosition& held, const CentrodeColours& c),
+                        void (*draw_position)(int i, int k, const CentrodePosition& held,
+                                              const CentrodeColours& c),
                         int& i) {
   i = k;
   set_write_mode(6);

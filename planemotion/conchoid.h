@@ -21,11 +21,11 @@ struct ConchoidRod {
 };
 
 void load_conchoid_defaults();
-bool conchoid_a_on_circle();     // C_y - A_y equals r exactly
-void step_conchoid(ConchoidPhase& phase, int direction);   // direction -1, 0 or +1 steps
+bool conchoid_a_on_circle();                              // C_y - A_y equals r exactly
+void step_conchoid(ConchoidPhase& phase, int direction);  // direction -1, 0 or +1 steps
 void place_conchoid(ConchoidPhase phase, ConchoidRod& rod);
 // The instantaneous pole; where Q passes through A on the circle, the top of the circle.
 void conchoid_pole(int& iok, float& px, float& py, ConchoidPhase phase, const ConchoidRod& rod);
 
-void define_conchoid_motion();    // set-up: A's height, the generating point and circle
-void animate_conchoid_motion();   // motion: trajectory or envelope of the circle
+void define_conchoid_motion();   // set-up: A's height, the generating point and circle
+void animate_conchoid_motion();  // motion: trajectory or envelope of the circle

@@ -73,5 +73,6 @@ void conchoid_pole(int& iok, float& px, float& py, ConchoidPhase phase, const Co
     return;
   }
   float ax = slot(1), ay = slot(2);
-  intersect_lines(iok, px, py, ax, ay, ax - (rod.qy - ay), ay + (rod.qx - ax), rod.qx, rod.qy, slot(3), slot(4));
+  intersect_lines(iok, px, py, ax, ay, ax - (rod.qy - ay), ay + (rod.qx - ax), rod.qx, rod.qy, slot(3),
+                  slot(4));
 }

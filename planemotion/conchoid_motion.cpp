@@ -53,7 +53,8 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 void animate_conchoid_motion() {
   motion = ConchoidMotion{};
   SchemeMotion m{};
-  set_scheme_motion(m, 2, slot(8) > 0.0f ? figure_circle : figure_point, slot(8), draw_fixed, place, draw_moving);
+  set_scheme_motion(m, 2, slot(8) > 0.0f ? figure_circle : figure_point, slot(8), draw_fixed, place,
+                    draw_moving);
   m.redraw_on_exit = true;
   run_scheme_motion(m);
 }

@@ -10,7 +10,7 @@ int motion_kind() { return mechanism.slot[8] != 0.0f ? 3 : 2; }
 }  // namespace
 
 void run_conchoid_topic() {
-  static const SchemeDriver driver = {2, 1, load_conchoid_defaults, define_conchoid_motion,
-                                      animate_conchoid_motion, motion_kind};
+  static const SchemeDriver driver = {
+      2, 1, load_conchoid_defaults, define_conchoid_motion, animate_conchoid_motion, motion_kind};
   run_scheme_topic(driver);
 }

@@ -69,7 +69,7 @@ void draw_elliptic_bar(const EllipticPosition& p, int icol) {
 }
 
 void run_elliptic_topic() {
-  SchemeDriver d{4, 1, load_elliptic_defaults, define_elliptic_motion, animate_elliptic_motion,
-                 elliptic_motion_kind};
+  SchemeDriver d{
+      4, 1, load_elliptic_defaults, define_elliptic_motion, animate_elliptic_motion, elliptic_motion_kind};
   run_scheme_topic(d);
 }

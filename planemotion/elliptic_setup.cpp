@@ -77,8 +77,8 @@ void change_radius(const SchemeColours& c, int ipm) {
   draw_point_figure(c);
 }
 
-const SchemeSegmentSetup segment_setup{prompt_point, prompt_segment, true, 9, draw_point_figure,
-                                        draw_segment_figure};
+const SchemeSegmentSetup segment_setup{prompt_point,      prompt_segment,     true, 9,
+                                       draw_point_figure, draw_segment_figure};
 
 }  // namespace
 

@@ -17,8 +17,8 @@ constexpr int four_bar_side = -1;         // assembly at the start: rocker end l
 
 // A position of the linkage: the crank end A, the rocker end B and the coupler point G.
 struct FourBarPosition {
-  float phi;       // crank angle
-  int side;        // assembly (intersect_circles' ISIDE)
+  float phi;  // crank angle
+  int side;   // assembly (intersect_circles' ISIDE)
   float ax, ay;
   float bx, by;
   float gx, gy;
@@ -27,8 +27,8 @@ struct FourBarPosition {
 // iok 1 when the linkage of the mechanism slots can be assembled at some crank angle, else 0
 // (cycle left as it was).
 void four_bar_cycle(int& iok, FourBarCycle& cycle);
-int four_bar_period(FourBarCycle cycle);                 // motion steps until the linkage repeats
-int four_bar_start_step(FourBarCycle cycle);             // the step the motion and set-up show first
+int four_bar_period(FourBarCycle cycle);      // motion steps until the linkage repeats
+int four_bar_start_step(FourBarCycle cycle);  // the step the motion and set-up show first
 // Crank angle and assembly at motion step k (0 to period - 1). Right moves the crank clockwise;
 // at a dead point the crank reverses and the assembly changes, both assemblies meeting there.
 void four_bar_crank(FourBarCycle cycle, int k, float& phi, int& side);

@@ -9,7 +9,7 @@ int trajectory_kind() { return 2; }
 }  // namespace
 
 void run_four_bar_topic() {
-  static const SchemeDriver driver = {1, 2, load_four_bar_defaults, define_four_bar, animate_four_bar,
-                                      trajectory_kind};
+  static const SchemeDriver driver = {
+      1, 2, load_four_bar_defaults, define_four_bar, animate_four_bar, trajectory_kind};
   run_scheme_topic(driver);
 }

@@ -59,12 +59,19 @@ const TitleText title_texts[] = {
 };
 const TitleTable titles{title_texts, false};
 
-const SubMenuBox kind1[] = {{37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> trajektorie - obálka"}, {10, "Zpět"}};
-const SubMenuBox kind2[] = {{37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> trajektorie"}, {10, "Zpět"}};
-const SubMenuBox kind3[] = {{37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> obálka kružnce"}, {10, "Zpět"}};
-const SubMenuBox kind4[] = {{37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> obálka úsečky"}, {10, "Zpět"}};
-const SubMenuBox kind7[] = {
-    {16, "Pevná polodie"}, {19, "Přímá konstrukce"}, {15, "Vratný pohyb"}, {22, "Pohyb hybné polodie"}, {8, "Zpět"}};
+const SubMenuBox kind1[] = {
+    {37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> trajektorie - obálka"}, {10, "Zpět"}};
+const SubMenuBox kind2[] = {
+    {37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> trajektorie"}, {10, "Zpět"}};
+const SubMenuBox kind3[] = {
+    {37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> obálka kružnce"}, {10, "Zpět"}};
+const SubMenuBox kind4[] = {
+    {37, "Zadání pohybu a tvořicího útvaru"}, {33, "Pohyb -> obálka úsečky"}, {10, "Zpět"}};
+const SubMenuBox kind7[] = {{16, "Pevná polodie"},
+                            {19, "Přímá konstrukce"},
+                            {15, "Vratný pohyb"},
+                            {22, "Pohyb hybné polodie"},
+                            {8, "Zpět"}};
 const SubMenuKind sub_menu_kinds[] = {{1, kind1}, {2, kind2}, {3, kind3}, {4, kind4}, {7, kind7}};
 const SubMenu sub_menu{sub_menu_kinds, false, false};
 

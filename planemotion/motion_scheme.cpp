@@ -47,7 +47,8 @@ void compute_scheme_colours(SchemeColours& c) {
 }
 
 void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
-                       void (*draw_fixed)(const SchemeColours& c), void (*place)(int direction, SchemePosition& p),
+                       void (*draw_fixed)(const SchemeColours& c),
+                       void (*place)(int direction, SchemePosition& p),
                        void (*draw_moving)(const SchemePosition& p, const SchemeColours& c)) {
   SchemeColours c{};
   compute_scheme_colours(c);

@@ -6,12 +6,12 @@
 
 // ---- Topic driver ---------------------------------------------------------------------------
 struct SchemeDriver {
-  int title_code;          // title of the topic
-  int first_kind;          // sub-menu kind before any set-up in this visit (1, or the topic's own)
-  void (*load_defaults)(); // loads the topic's defaults into the shared records
-  void (*setup)();         // the set-up routine
-  void (*motion)();        // the motion routine
-  int (*motion_kind)();    // sub-menu kind once a set-up was done (2, 3 or 4)
+  int title_code;           // title of the topic
+  int first_kind;           // sub-menu kind before any set-up in this visit (1, or the topic's own)
+  void (*load_defaults)();  // loads the topic's defaults into the shared records
+  void (*setup)();          // the set-up routine
+  void (*motion)();         // the motion routine
+  int (*motion_kind)();     // sub-menu kind once a set-up was done (2, 3 or 4)
 };
 // Loads the defaults, clears the area, draws the title and loops over the band sub-menu:
 // item 1 set-up (then item 2 preselected), item 2 the motion once a set-up was done, item 3 back.
@@ -44,10 +44,10 @@ void begin_scheme_setup(int title_code, int iprompt, bool tall_grid);
 // mechanism slot beyond each end, the extension changed by 2.5 with one pair of arrows (below 0
 // refused without the bell); Enter or Esc makes the segment the generator, Tab goes back.
 struct SchemeSegmentSetup {
-  int point_prompt;      // prompt of the point loop, shown again on Tab
-  int segment_prompt;    // prompt of the segment loop
-  bool vertical_keys;    // Up/Down change the extension, else Left/Right
-  int extension_slot;    // mechanism slot of the extension beyond each end
+  int point_prompt;                                     // prompt of the point loop, shown again on Tab
+  int segment_prompt;                                   // prompt of the segment loop
+  bool vertical_keys;                                   // Up/Down change the extension, else Left/Right
+  int extension_slot;                                   // mechanism slot of the extension beyond each end
   void (*draw_point_figure)(const SchemeColours& c);    // the point loop's figure, exclusive-or
   void (*draw_segment_figure)(const SchemeColours& c);  // the segment loop's figure, exclusive-or
 };
@@ -91,21 +91,22 @@ constexpr int pause_second = 2;  // both pauses set it, the second decides
 
 struct SchemeMotion {
   int title_code;
-  int kind;                  // figure_point, figure_circle or figure_segment
-  float radius;              // generating circle's radius (circle kind)
-  int figure_colour;         // exclusive-or colour of the generating circle or segment
-  int pause_rule;            // pause_first or pause_second
-  bool redraw_on_exit;       // erase the last position and draw it once more before leaving
-  void (*draw_fixed)(const SchemeColours& c);                // fixed parts, normal mode
-  void (*place)(int direction, SchemePosition& p);           // advance by direction steps (0 on the
-                                                             // first pass) and compute the position
+  int kind;                                    // figure_point, figure_circle or figure_segment
+  float radius;                                // generating circle's radius (circle kind)
+  int figure_colour;                           // exclusive-or colour of the generating circle or segment
+  int pause_rule;                              // pause_first or pause_second
+  bool redraw_on_exit;                         // erase the last position and draw it once more before leaving
+  void (*draw_fixed)(const SchemeColours& c);  // fixed parts, normal mode
+  void (*place)(int direction, SchemePosition& p);  // advance by direction steps (0 on the
+                                                    // first pass) and compute the position
   void (*draw_moving)(const SchemePosition& p, const SchemeColours& c);  // exclusive-or, without
-                                                             // the generating circle or segment
+                                                                         // the generating circle or segment
 };
 // The motion most topics run: the generating circle or segment in the moving colour, both pauses
 // setting the step, the last position left as it stands on exit.
 void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
-                       void (*draw_fixed)(const SchemeColours& c), void (*place)(int direction, SchemePosition& p),
+                       void (*draw_fixed)(const SchemeColours& c),
+                       void (*place)(int direction, SchemePosition& p),
                        void (*draw_moving)(const SchemePosition& p, const SchemeColours& c));
 // Runs the motion until Enter or Esc; the last position stays drawn and overwrite mode is restored.
 // The Insert prompt follows the kind: 5 point, 6 circle, 13 segment.

@@ -87,7 +87,8 @@ void draw_position(const SchemeMotion& m, const SchemePosition& p, const SchemeC
 
 // Takes the position off the screen; without the contact points the circle or segment stays,
 // drawn over in normal mode, so that the family shows its envelope.
-void erase_position(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c, bool show_contact) {
+void erase_position(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c,
+                    bool show_contact) {
   m.draw_moving(p, c);
   if (m.kind == figure_point) return;
   if (show_contact) {

@@ -6,10 +6,10 @@ struct MechanismParams {
   float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic
 };
 struct SegmentParams {
-  float slot[3];   // slots 1, 2: cardioid segment (half length, angle) or slider line (half length, height)
+  float slot[3];  // slots 1, 2: cardioid segment (half length, angle) or slider line (half length, height)
 };
 struct GeneratorKind {
-  int slot[3];     // slot 1: 0 point or circle, 1 segment; slot 2: a count
+  int slot[3];  // slot 1: 0 point or circle, 1 segment; slot 2: a count
 };
 
 extern MechanismParams mechanism;

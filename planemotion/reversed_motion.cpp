@@ -17,12 +17,12 @@ namespace {
 constexpr int steps_per_turn = 100;
 constexpr float centre_x = 0.0f;  // fixed centre O
 constexpr float centre_y = -20.0f;
-constexpr float crank = 30.0f;                 // |OB|
-constexpr float wheel = 10.0f;                 // circle about the crank end B
-constexpr float rod = crank + wheel;           // |BC|
-constexpr float base_circle = crank - wheel;   // circle about O that the wheel touches
-constexpr float guide_length = crank + rod;    // C never gets farther from O than this
-constexpr float guide_toward_x = 0.0f;         // the guide runs from O towards this point
+constexpr float crank = 30.0f;                // |OB|
+constexpr float wheel = 10.0f;                // circle about the crank end B
+constexpr float rod = crank + wheel;          // |BC|
+constexpr float base_circle = crank - wheel;  // circle about O that the wheel touches
+constexpr float guide_length = crank + rod;   // C never gets farther from O than this
+constexpr float guide_toward_x = 0.0f;        // the guide runs from O towards this point
 constexpr float guide_toward_y = -10.0f;
 
 // One position of the mechanism: the crank end B and the rod's end C on the guide.
@@ -50,8 +50,8 @@ ReversedPosition direct_position(int k) {
   p.by = centre_y + crank * std::sin(psi);
   int iok = 0;
   float xa = centre_x, ya = centre_y, xb = centre_x, yb = centre_y;
-  intersect_line_circle(iok, xa, ya, xb, yb, centre_x, centre_y, guide_toward_x, guide_toward_y, p.bx,
-                        p.by, rod);
+  intersect_line_circle(iok, xa, ya, xb, yb, centre_x, centre_y, guide_toward_x, guide_toward_y, p.bx, p.by,
+                        rod);
   p.cx = xb;
   p.cy = yb;
   return p;

@@ -69,7 +69,7 @@ void draw_slider_line(int icol) {
 }
 
 void run_crank_topic() {
-  SchemeDriver d{5, 1, load_crank_defaults, define_crank_mechanism, animate_crank_mechanism,
-                 crank_motion_kind};
+  SchemeDriver d{
+      5, 1, load_crank_defaults, define_crank_mechanism, animate_crank_mechanism, crank_motion_kind};
   run_scheme_topic(d);
 }

@@ -55,6 +55,7 @@ void animate_crank_mechanism() {
   motion.beta = slot(8);
   motion.segment = generator.slot[1] == 1;
   SchemeMotion m{};
-  set_scheme_motion(m, 5, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place, draw_moving);
+  set_scheme_motion(m, 5, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place,
+                    draw_moving);
   run_scheme_motion(m);
 }

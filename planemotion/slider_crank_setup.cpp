@@ -66,8 +66,8 @@ void move_point(const SchemeColours& c, int ix, int iy) {
   draw_point_figure(c);
 }
 
-const SchemeSegmentSetup segment_setup{prompt_point, prompt_segment, false, 7, draw_point_figure,
-                                        draw_segment_figure};
+const SchemeSegmentSetup segment_setup{prompt_point,      prompt_segment,     false, 7,
+                                       draw_point_figure, draw_segment_figure};
 
 }  // namespace
 

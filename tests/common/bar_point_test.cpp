@@ -24,8 +24,9 @@ class BarPointTest : public ::testing::Test {
 
 TEST_F(BarPointTest, ComputesAlongAndLeftOfTheBar) {
   // Bar from (1,1) to (4,5): length 5, u = (0.6, 0.8), left normal (-0.8, 0.6).
-  struct Case { float a, b, x, y; } cases[] = {
-      {0, 0, 1, 1}, {5, 0, 4, 5}, {10, 0, 7, 9}, {-5, 0, -2, -3}, {0, 5, -3, 4}, {5, -5, 8, 2}};
+  struct Case {
+    float a, b, x, y;
+  } cases[] = {{0, 0, 1, 1}, {5, 0, 4, 5}, {10, 0, 7, 9}, {-5, 0, -2, -3}, {0, 5, -3, 4}, {5, -5, 8, 2}};
   for (const Case& c : cases) {
     float xp = 0, yp = 0;
     bar_point(0, xp, yp, c.a, c.b, 1, 1, 4, 5, 3);
@@ -40,14 +41,18 @@ TEST_F(BarPointTest, ComputesAlongAndLeftOfTheBar) {
 
 TEST_F(BarPointTest, PiecesAndJointsByPositionOfThePoint) {
   // Bar (0,0)-(10,0); pieces are GPL lines, each joint one GFA.
-  struct Case { float a, b; std::size_t lines, joints; const char* first_line; } cases[] = {
-      {0, 0, 1, 2, "0,0 10,0"},       // at P1: only the bar and its joints
-      {5, 0, 1, 3, "0,0 10,0"},       // on the bar: own joint
-      {10, 0, 1, 2, "0,0 10,0"},      // at P2: shares P2's joint
-      {10.05f, 0, 1, 2, "0,0 10.05,0"}, // beyond P2 but within 0.1: extends the bar, no own joint
-      {15, 0, 1, 3, "0,0 15,0"},      // beyond P2: the bar extended to the point
-      {-4, 0, 1, 3, "-4,0 10,0"},     // before P1: from the point to P2
-      {3, 4, 3, 3, "3,4 10,0"},       // off the bar: a rigid triangle
+  struct Case {
+    float a, b;
+    std::size_t lines, joints;
+    const char* first_line;
+  } cases[] = {
+      {0, 0, 1, 2, "0,0 10,0"},          // at P1: only the bar and its joints
+      {5, 0, 1, 3, "0,0 10,0"},          // on the bar: own joint
+      {10, 0, 1, 2, "0,0 10,0"},         // at P2: shares P2's joint
+      {10.05f, 0, 1, 2, "0,0 10.05,0"},  // beyond P2 but within 0.1: extends the bar, no own joint
+      {15, 0, 1, 3, "0,0 15,0"},         // beyond P2: the bar extended to the point
+      {-4, 0, 1, 3, "-4,0 10,0"},        // before P1: from the point to P2
+      {3, 4, 3, 3, "3,4 10,0"},          // off the bar: a rigid triangle
   };
   for (const Case& c : cases) {
     gks_test_clear_trace();
@@ -110,8 +115,10 @@ TEST_F(BarPointTest, PerpendicularThroughTheSecondPoint) {
 }
 
 TEST_F(BarPointTest, PerpendicularOnTooShortABaseDrawsNothing) {
-  struct Case { float min_length, base; std::size_t lines; } cases[] = {
-      {1e-9f, 0, 0}, {1e-9f, 1e-6f, 1}, {1e-5f, 1e-6f, 0}, {1e-5f, 1e-3f, 1}, {0, 0, 0}};
+  struct Case {
+    float min_length, base;
+    std::size_t lines;
+  } cases[] = {{1e-9f, 0, 0}, {1e-9f, 1e-6f, 1}, {1e-5f, 1e-6f, 0}, {1e-5f, 1e-3f, 1}, {0, 0, 0}};
   for (const Case& c : cases) {
     gks_test_clear_trace();
     perpendicular_min_length = c.min_length;

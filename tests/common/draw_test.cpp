@@ -108,7 +108,10 @@ TEST_F(Draw, HollowCircleUsesTheExactCircle) {
 }
 
 TEST_F(Draw, BoxKeepsCornerOrderWithNegativeSizes) {
-  struct Case { float w, h; const char* points; } cases[] = {
+  struct Case {
+    float w, h;
+    const char* points;
+  } cases[] = {
       {30, 5, "10,20 40,20 40,25 10,25"},
       {-30, 5, "10,20 -20,20 -20,25 10,25"},
       {30, -5, "10,20 40,20 40,15 10,15"},

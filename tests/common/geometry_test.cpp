@@ -21,7 +21,9 @@ TEST(LineDistance, CoincidentEndsGiveDistanceToThePoint) {
 }
 
 TEST(PointAlong, BeforeAndBeyondTheSegment) {
-  struct Case { float t, x, y; } cases[] = {{5, 3, 4}, {-5, -3, -4}, {15, 9, 12}, {0, 0, 0}};
+  struct Case {
+    float t, x, y;
+  } cases[] = {{5, 3, 4}, {-5, -3, -4}, {15, 9, 12}, {0, 0, 0}};
   for (const Case& c : cases) {
     int iok = 9;
     float xq = untouched, yq = untouched;
@@ -43,8 +45,10 @@ TEST(PointAlong, CoincidentEndsLeaveTheOutput) {
 
 TEST(FootOfPerpendicular, StatusByParameter) {
   // Base from (0,0) to (10,0); the foot of P is (xp, 0).
-  struct Case { float xp, yp; int iok; } cases[] = {
-      {4, 7, 2}, {0, -3, 2}, {10, 3, 2}, {-1, 3, 1}, {12, -5, 1}};
+  struct Case {
+    float xp, yp;
+    int iok;
+  } cases[] = {{4, 7, 2}, {0, -3, 2}, {10, 3, 2}, {-1, 3, 1}, {12, -5, 1}};
   for (const Case& c : cases) {
     int iok = 9;
     float xf = untouched, yf = untouched;
@@ -75,7 +79,10 @@ TEST(FootOfPerpendicular, CoincidentEndsLeaveTheOutput) {
 
 TEST(IntersectLines, StatusAndCrossing) {
   // First line always (0,0)-(10,0); second a vertical line x = c.
-  struct Case { float c; int iok; } cases[] = {{4, 2}, {0, 2}, {10, 2}, {25, 1}, {-3, 1}};
+  struct Case {
+    float c;
+    int iok;
+  } cases[] = {{4, 2}, {0, 2}, {10, 2}, {25, 1}, {-3, 1}};
   for (const Case& c : cases) {
     int iok = 9;
     float xs = untouched, ys = untouched;
@@ -96,7 +103,10 @@ TEST(IntersectLines, SlantedCrossing) {
 }
 
 TEST(IntersectLines, DegenerateInputLeavesTheOutput) {
-  struct Case { float x1, y1, x2, y2, x3, y3, x4, y4; int iok; } cases[] = {
+  struct Case {
+    float x1, y1, x2, y2, x3, y3, x4, y4;
+    int iok;
+  } cases[] = {
       {1, 1, 1, 1, 0, 0, 5, 5, -1},   // P1 = P2
       {0, 0, 5, 5, 2, 3, 2, 3, -1},   // P3 = P4
       {0, 0, 10, 0, 0, 3, -4, 3, 0},  // parallel
@@ -151,7 +161,10 @@ TEST(IntersectLineCircle, OffCentreCircle) {
 }
 
 TEST(IntersectLineCircle, MissAndDegenerateLeaveTheOutput) {
-  struct Case { float x1, y1, x2, y2; int iok; } cases[] = {
+  struct Case {
+    float x1, y1, x2, y2;
+    int iok;
+  } cases[] = {
       {-10, 6, 10, 6, 0},  // passes outside
       {2, 2, 2, 2, -1},    // P1 = P2
   };
@@ -168,7 +181,10 @@ TEST(IntersectLineCircle, MissAndDegenerateLeaveTheOutput) {
 }
 
 TEST(IntersectCircles, SidePicksRightOrLeftOfTheCentreLine) {
-  struct Case { int iside; float x, y; } cases[] = {{1, 4, -3}, {-1, 4, 3}};
+  struct Case {
+    int iside;
+    float x, y;
+  } cases[] = {{1, 4, -3}, {-1, 4, 3}};
   for (const Case& c : cases) {
     int iok = 9;
     float xs = 0, ys = 0;
@@ -189,7 +205,9 @@ TEST(IntersectCircles, SideFollowsTheDirectionOfTheCentres) {
 }
 
 TEST(IntersectCircles, TouchingCirclesGiveTheContactPoint) {
-  struct Case { float x2, r2, x, y; } cases[] = {
+  struct Case {
+    float x2, r2, x, y;
+  } cases[] = {
       {10, 5, 5, 0},  // outside each other
       {2, 3, 5, 0},   // the smaller inside, touching
   };
@@ -218,7 +236,9 @@ TEST(IntersectCircles, RoundingBelowZeroUnderTheRootStillTouches) {
 }
 
 TEST(IntersectCircles, NoSolutionLeavesTheOutput) {
-  struct Case { float x2, r1, r2; } cases[] = {
+  struct Case {
+    float x2, r1, r2;
+  } cases[] = {
       {0, 5, 5},   // equal concentric
       {0, 5, 3},   // concentric
       {20, 5, 5},  // apart

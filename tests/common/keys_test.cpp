@@ -21,12 +21,10 @@ const Reader lr{"lr", 2, [](Outputs& o) { read_key_lr(o[0], o[1]); }};
 const Reader arrows{"arrows", 3, [](Outputs& o) { read_key_arrows(o[0], o[1], o[2]); }};
 const Reader arrows_num{"arrows_num", 5,
                         [](Outputs& o) { read_key_arrows_num(o[0], o[1], o[2], o[3], o[4]); }};
-const Reader vertical{"radius_vertical", 5, [](Outputs& o) {
-                        read_key_radius_num_vertical(o[0], o[1], o[2], o[3], o[4]);
-                      }};
-const Reader horizontal{"radius_horizontal", 5, [](Outputs& o) {
-                          read_key_radius_num_horizontal(o[0], o[1], o[2], o[3], o[4]);
-                        }};
+const Reader vertical{"radius_vertical", 5,
+                      [](Outputs& o) { read_key_radius_num_vertical(o[0], o[1], o[2], o[3], o[4]); }};
+const Reader horizontal{"radius_horizontal", 5,
+                        [](Outputs& o) { read_key_radius_num_horizontal(o[0], o[1], o[2], o[3], o[4]); }};
 
 struct Case {
   const Reader* reader;

@@ -31,8 +31,8 @@ TEST(ConstructionDefaults, LoadedEvenAfterACountOfZero) {
   generator.slot[2] = 0;
   for (float& s : mechanism.slot) s = 0.0f;
   load_construction_defaults();
-  const float expected[] = {0, -10, -132, 132, 22, 6, static_cast<float>(-pi / 6), static_cast<float>(pi / 36),
-                            22.001f, 30};
+  const float expected[] = {
+      0, -10, -132, 132, 22, 6, static_cast<float>(-pi / 6), static_cast<float>(pi / 36), 22.001f, 30};
   for (int i = 1; i <= 9; ++i) EXPECT_NEAR(mechanism.slot[i], expected[i], 1e-5) << "slot " << i;
   EXPECT_EQ(generator.slot[1], 0);
   EXPECT_EQ(generator.slot[2], 12);
@@ -85,8 +85,8 @@ TEST(ConstructionGeometry, RolledPositionMatchesTheStepsAtTheirAngles) {
     float cx = 0, cy = 0, sx = 0, sy = 0, gx = 0, gy = 0;
     float step = static_cast<float>(i - 1);
     // Five fine steps of 1 degree make one construction step.
-    construction_position(5 * step * mechanism.slot[7] / 5, 5 * step * 6 * mechanism.slot[7] / 5 - mechanism.slot[6],
-                          cx, cy, sx, sy, gx, gy);
+    construction_position(5 * step * mechanism.slot[7] / 5,
+                          5 * step * 6 * mechanism.slot[7] / 5 - mechanism.slot[6], cx, cy, sx, sy, gx, gy);
     EXPECT_NEAR(cx, pole_points.x[i], tol) << i;
     EXPECT_NEAR(cy, pole_points.y[i], tol) << i;
     EXPECT_NEAR(gx, generator_points.x[i], tol) << i;
@@ -106,7 +106,8 @@ TEST(ConstructionGeometry, TransferredTrianglesAreCongruent) {
         StepTriangle t{};
         construction_step_triangle(i, t);
         float px = pole_points.x[i], py = pole_points.y[i];
-        std::string where = "kind " + std::to_string(kind) + " d " + std::to_string(d) + " step " + std::to_string(i);
+        std::string where =
+            "kind " + std::to_string(kind) + " d " + std::to_string(d) + " step " + std::to_string(i);
         EXPECT_NEAR(distance_2d(s1x, s1y, t.mx, t.my), 22.0f, tol) << where;
         EXPECT_NEAR(distance_2d(t.sx, t.sy, px, py), 22.0f, tol) << where;
         EXPECT_NEAR(distance_2d(s1x, s1y, t.z1x, t.z1y), distance_2d(t.sx, t.sy, t.zx, t.zy), tol) << where;

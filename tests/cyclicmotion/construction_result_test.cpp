@@ -58,7 +58,8 @@ TEST(ConstructionResult, EnvelopeFamilyInGrey) {
     const char* setup;
     float length_tol;  // at d = 0.001 the rounding of G - S shows in the length too
   };
-  for (const Case& c : {Case{"Tab Enter", 0.01f}, Case{"Down*11 Tab Enter", 2.0f}, Case{"Up*10 Tab Enter", 0.01f}}) {
+  for (const Case& c :
+       {Case{"Tab Enter", 0.01f}, Case{"Down*11 Tab Enter", 2.0f}, Case{"Up*10 Tab Enter", 0.01f}}) {
     const char* setup = c.setup;
     run_result(setup, "Right*65 Enter");
     std::vector<std::string> family = lines_with("GPL t=1 m=s c=3 lt=1 n=2");
@@ -85,7 +86,8 @@ TEST(ConstructionResult, NothingLeftBehindAndStartRestored) {
     std::vector<std::string> xors;
     for (const std::string& l : lines)
       if (is_xor_primitive(l)) xors.push_back(without_dot_scale(l));
-    std::size_t n = 4;  // start position: circle, its dots, radius or segment, and the joint (outline alone in xor)
+    std::size_t n =
+        4;  // start position: circle, its dots, radius or segment, and the joint (outline alone in xor)
     for (std::size_t j = 0; j < n; ++j) EXPECT_EQ(xors[j], xors[xors.size() - n + j]) << setup;
   }
 }

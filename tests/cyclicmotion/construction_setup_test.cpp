@@ -31,9 +31,9 @@ TEST(ConstructionSetup, DistanceStaysWithinTheDiameter) {
   };
   const Case cases[] = {
       {"Enter", 22.001f},
-      {"Up*12 Enter", 42.001f},          // 44.001 is refused
-      {"Up*11 Up Down Enter", 40.001f},  // the refused step does not count
-      {"Down*20 Enter", 0.001f},         // so is -1.999
+      {"Up*12 Enter", 42.001f},                    // 44.001 is refused
+      {"Up*11 Up Down Enter", 40.001f},            // the refused step does not count
+      {"Down*20 Enter", 0.001f},                   // so is -1.999
       {"Up Down Down Left Right Enter", 20.001f},  // Left and Right are ignored
       {"Esc", 22.001f},
   };
@@ -93,8 +93,10 @@ TEST(ConstructionSetup, PromptsAndLightGreyFromTheFirstSetUp) {
   run_setup("Enter");
   std::vector<std::string> prompts = lines_with("GTX t=2");
   ASSERT_EQ(prompts.size(), 2u);
-  EXPECT_EQ(text_of(prompts[0]), " Šipky↕: volba tvořicího bodu / Tab: tvořicí úsečky          Enter: pokračovat ");
-  EXPECT_EQ(text_of(prompts[1]), " Šipky↔: okamžité póly a polohy středu hybné polodie        Enter: návrat zpět ");
+  EXPECT_EQ(text_of(prompts[0]),
+            " Šipky↕: volba tvořicího bodu / Tab: tvořicí úsečky          Enter: pokračovat ");
+  EXPECT_EQ(text_of(prompts[1]),
+            " Šipky↔: okamžité póly a polohy středu hybné polodie        Enter: návrat zpět ");
   std::vector<std::string> grey = lines_with("GSCR");
   ASSERT_FALSE(grey.empty());
   EXPECT_EQ(grey[0], "GSCR i=3 rgb=0.85,0.85,0.85");

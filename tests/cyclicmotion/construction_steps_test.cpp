@@ -62,7 +62,8 @@ TEST(ConstructionSteps, NothingLeftBehindAndStartRestored) {
       std::vector<std::string> xors;
       for (const std::string& l : lines)
         if (is_xor_primitive(l)) xors.push_back(without_dot_scale(l));
-      std::size_t n = 4;  // start position: circle, its dots, radius or segment, and the joint (outline alone in xor)
+      std::size_t n =
+          4;  // start position: circle, its dots, radius or segment, and the joint (outline alone in xor)
       ASSERT_GT(xors.size(), 2 * n);
       for (std::size_t j = 0; j < n; ++j) EXPECT_EQ(xors[j], xors[xors.size() - n + j]) << k.name;
       EXPECT_TRUE(trace_has_no_nan()) << k.name;

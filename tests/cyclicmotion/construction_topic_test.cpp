@@ -99,8 +99,8 @@ TEST(CyclicProgram, MenuToTopicAndBack) {
 }
 
 std::string random_keys(unsigned seed, int count) {
-  const char* keys[] = {"Up", "Down", "Left", "Right", "Enter", "Tab", "Ins", "Space", "*", "+", "-",
-                        "2", "4", "6", "8", "a", "Home"};
+  const char* keys[] = {"Up", "Down", "Left", "Right", "Enter", "Tab", "Ins", "Space", "*",
+                        "+",  "-",    "2",    "4",     "6",     "8",   "a",   "Home"};
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> pick(0, sizeof keys / sizeof *keys - 1);
   std::uniform_int_distribution<int> percent(0, 99);

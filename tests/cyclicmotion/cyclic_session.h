@@ -55,8 +55,12 @@ inline std::vector<TracePoint> points_of(const std::string& line) {
   std::string token;
   bool after_n = false;
   while (in >> token) {
-    if (token.rfind("at=", 0) == 0) token = token.substr(3), after_n = true;
-    else if (token.rfind("n=", 0) == 0) { after_n = true; continue; }
+    if (token.rfind("at=", 0) == 0)
+      token = token.substr(3), after_n = true;
+    else if (token.rfind("n=", 0) == 0) {
+      after_n = true;
+      continue;
+    }
     if (!after_n) continue;
     std::size_t comma = token.find(',');
     if (comma == std::string::npos || token.find('=') != std::string::npos) continue;

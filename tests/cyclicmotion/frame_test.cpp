@@ -33,8 +33,9 @@ TEST(CyclicMainMenu, ItemTextsTitleAndHint) {
   EXPECT_EQ(text_of(texts[0]), "K I N E M A T I C K Á");
   EXPECT_FLOAT_EQ(points_of(texts[0])[0].x, 55.0f);
   EXPECT_EQ(text_of(texts[1]), "G E O M E T R I E");
-  const char* items[] = {" Ú V O D", " Konstrukce trajektorie a obálky", " Cykloidální pohyb",
-                         " Evolventní pohyb", " Cyklický pohyb", " K O N E C"};
+  const char* items[] = {" Ú V O D",           " Konstrukce trajektorie a obálky",
+                         " Cykloidální pohyb", " Evolventní pohyb",
+                         " Cyklický pohyb",    " K O N E C"};
   const char* colour[] = {"0", "9", "9", "9", "9", "0"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(text_of(texts[2 + i]), items[i]);
@@ -54,11 +55,9 @@ TEST(CyclicMainMenu, KeysWrapAndEnd) {
     int expected;
   };
   const Case cases[] = {
-      {1, "Up Enter", 0},          // wraps to " K O N E C", which ends like Esc
-      {1, "Up Up Enter", 5},
-      {6, "Down Down Enter", 2},   // wraps to the first item
-      {3, "Esc", 0},
-      {2, "Right * a Enter", 2},   // other keys, the star too, are ignored
+      {1, "Up Enter", 0},                                // wraps to " K O N E C", which ends like Esc
+      {1, "Up Up Enter", 5}, {6, "Down Down Enter", 2},  // wraps to the first item
+      {3, "Esc", 0},         {2, "Right * a Enter", 2},  // other keys, the star too, are ignored
   };
   for (const Case& c : cases) {
     start_cyclic_session(c.script);
@@ -83,7 +82,7 @@ TEST(CyclicPrompt, TextsAndBlanks) {
       {30, " Šipky↔↕(NUM):polodie  Šipky↕:tvořicí bod  +/-:kružnice  Tab:úsečka  Enter:zpět "},
       {13, " Ins: konstrukce dotykového bodu"},
       {0, ""},
-      {1, ""},   // planemotion's numbers are not this program's
+      {1, ""},  // planemotion's numbers are not this program's
       {21, ""},
   };
   for (const Case& c : cases) {
@@ -142,8 +141,13 @@ TEST(CyclicSubMenu, KeysOfBothKinds) {
     int expected;
   };
   const Case cases[] = {
-      {8, 1, "Esc", 5}, {8, 1, "Left Enter", 5}, {8, 5, "Right Enter", 1}, {8, 2, "Right Right Enter", 4},
-      {2, 1, "Esc", 3}, {3, 3, "Right Enter", 1}, {4, 1, "Left Left Enter", 2},
+      {8, 1, "Esc", 5},
+      {8, 1, "Left Enter", 5},
+      {8, 5, "Right Enter", 1},
+      {8, 2, "Right Right Enter", 4},
+      {2, 1, "Esc", 3},
+      {3, 3, "Right Enter", 1},
+      {4, 1, "Left Left Enter", 2},
   };
   for (const Case& c : cases) {
     start_cyclic_session(c.script);

@@ -52,17 +52,17 @@ TEST(CyclicMotion, StepsOfTheTwoRadii) {
       {"2", 29, 10, 1},
       {"8*3", 33, 10, 3},
       {"4*8", 30, 2, 8},
-      {"4*9", 30, -2, 9},        // from outside to inside rolling
+      {"4*9", 30, -2, 9},  // from outside to inside rolling
       {"4*10", 30, -3, 10},
-      {"4*9 6", 30, 2, 10},      // and back
+      {"4*9 6", 30, 2, 10},  // and back
       {"2*28", 2, 10, 28},
-      {"2*29", 3, 10, 29},       // below 2 becomes 3
+      {"2*29", 3, 10, 29},         // below 2 becomes 3
       {"4*12 2*25 8", 6, -5, 38},  // 5 = -h stepped over upwards
       {"4*10 2*27", 2, -3, 37},    // 3 = -h stepped over downwards
       {"4*10 2*27 2", 2, -3, 37},  // 1 becomes 3 = -h, stepped over: no change, no readout
       {"4*8 2*28 4", 2, -3, 37},   // 1 becomes -2 = -p, stepped over to -3
       {"4*8 2*28 4 6", 2, 2, 38},  // -2 = -p stepped over upwards, then -1 becomes 2
-      {"4*37", 30, -31, 37},     // -30 = -p stepped over
+      {"4*37", 30, -31, 37},       // -30 = -p stepped over
       {"Up Down Down", 30, 10, 3},
       {"Left Right 4", 30, 9, 1},  // no arrow of this reader
   };
@@ -154,10 +154,12 @@ TEST(CyclicMotion, KeyReader) {
     int inx, iny, iy, ipm, iact;
   };
   const Case cases[] = {
-      {"4", -1, 0, 0, 0, 0},   {"6", 1, 0, 0, 0, 0},     {"2", 0, -1, 0, 0, 0},  {"8", 0, 1, 0, 0, 0},
-      {"Down", 0, 0, -1, 0, 0}, {"Up", 0, 0, 1, 0, 0},   {"-", 0, 0, 0, -1, 0},  {"+", 0, 0, 0, 1, 0},
-      {"Enter", 0, 0, 0, 0, 1}, {"Tab", 0, 0, 0, 0, 2},  {"Esc", 0, 0, 0, 0, -1},
-      {"Left Right Ins a 5 6", 1, 0, 0, 0, 0},  // unknown keys are read past
+      {"4", -1, 0, 0, 0, 0},    {"6", 1, 0, 0, 0, 0},
+      {"2", 0, -1, 0, 0, 0},    {"8", 0, 1, 0, 0, 0},
+      {"Down", 0, 0, -1, 0, 0}, {"Up", 0, 0, 1, 0, 0},
+      {"-", 0, 0, 0, -1, 0},    {"+", 0, 0, 0, 1, 0},
+      {"Enter", 0, 0, 0, 0, 1}, {"Tab", 0, 0, 0, 0, 2},
+      {"Esc", 0, 0, 0, 0, -1},  {"Left Right Ins a 5 6", 1, 0, 0, 0, 0},  // unknown keys are read past
   };
   for (const Case& c : cases) {
     start_cyclic_session(c.keys);
@@ -182,8 +184,8 @@ TEST(CyclicMotion, StepsPerSixthOfATurn) {
     float p, h, d;
     int n;
   };
-  const Case cases[] = {{30, 10, 15, 24}, {30, 10, 10, 16}, {2, 2, 0, 4}, {30, -6, 15, 39}, {30, -10, 10, 16},
-                        {10, 40, 5, 5}};
+  const Case cases[] = {{30, 10, 15, 24}, {30, 10, 10, 16},  {2, 2, 0, 4},
+                        {30, -6, 15, 39}, {30, -10, 10, 16}, {10, 40, 5, 5}};
   for (const Case& c : cases) {
     load_cyclic_defaults();
     mechanism.slot[3] = c.p;
@@ -230,7 +232,8 @@ TEST(CyclicMotion, PoleIsTheContactPointAndTheTangentIsPerpendicular) {
     EXPECT_NEAR(pole[0].x, c.p * std::sin(t), 1e-3) << c.setup;
     EXPECT_NEAR(pole[0].y, c.p * std::cos(t), 1e-3) << c.setup;
     // On the moving circle too: |h| from its centre.
-    TracePoint centre{static_cast<float>((c.p + c.h) * std::sin(t)), static_cast<float>((c.p + c.h) * std::cos(t))};
+    TracePoint centre{static_cast<float>((c.p + c.h) * std::sin(t)),
+                      static_cast<float>((c.p + c.h) * std::cos(t))};
     EXPECT_NEAR(dist(pole[0], centre), std::abs(c.h), 1e-3) << c.setup;
     auto normal = points_with("GPL t=1 m=x c=9 lt=3 n=2 ");
     auto tangent = points_with("GPL t=1 m=x c=14 lt=1 n=2 ");
@@ -249,7 +252,7 @@ TEST(CyclicMotion, CuspsWhereThePointLiesOnTheRollingCircle) {
   struct Case {
     const char* setup;  // distance := |h|
     float p, h;
-    int step;           // first cusp after the start
+    int step;  // first cusp after the start
   };
   // Outside: G reaches the fixed circle when the moving circle has turned half a turn, t = pi h / p;
   // inside: at the start and after t = 2 pi |h| / p.

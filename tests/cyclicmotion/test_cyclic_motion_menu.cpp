@@ -15,7 +15,7 @@ TEST(RollingMotionMenu, EachMotionFromTheMainMenu) {
     const char* item;   // keys to the menu item
     const char* setup;  // set-up keys before its Enter
     const char* title;
-    const char* entry;  // the sub-menu's second box after the set-up
+    const char* entry;   // the sub-menu's second box after the set-up
     std::size_t pieces;  // plain segments in colour 4: trajectory pieces or the family's segments
   };
   const Case cases[] = {
@@ -28,7 +28,8 @@ TEST(RollingMotionMenu, EachMotionFromTheMainMenu) {
   };
   for (const Case& c : cases) {
     // Item, sub-menu set-up, set-up, motion (preselected), three steps, back, Esc twice.
-    std::string script = std::string(c.item) + " Enter Enter " + c.setup + " Enter Enter Right*3 Enter Esc Esc";
+    std::string script =
+        std::string(c.item) + " Enter Enter " + c.setup + " Enter Enter Right*3 Enter Esc Esc";
     gks_test_start(script);
     run_cyclicmotion();
     EXPECT_FALSE(gks_test_exhausted()) << script;

@@ -49,9 +49,13 @@ TEST(CycloidalMotion, SetupLimits) {
     int kind;
   };
   const Case cases[] = {
-      {"Enter", 20, 30, 0, 0},           {"8*5 Enter", 30, 30, 0, 0},    {"2*9 Enter", 2.5f, 30, 0, 0},
-      {"Down*14 Enter", 20, 0, 0, 0},    {"Left Right*3 Enter", 20, 35, 0, 0},
-      {"+ + - - - Enter", 20, 30, 0, 0}, {"+*3 Tab + Enter", 20, 30, 7.5f, 1},
+      {"Enter", 20, 30, 0, 0},
+      {"8*5 Enter", 30, 30, 0, 0},
+      {"2*9 Enter", 2.5f, 30, 0, 0},
+      {"Down*14 Enter", 20, 0, 0, 0},
+      {"Left Right*3 Enter", 20, 35, 0, 0},
+      {"+ + - - - Enter", 20, 30, 0, 0},
+      {"+*3 Tab + Enter", 20, 30, 7.5f, 1},
       {"Up*40 Esc", 20, 130, 0, 0},
   };
   for (const Case& c : cases) {
@@ -157,9 +161,9 @@ TEST(CycloidalMotion, RangeOfTheCentre) {
     std::size_t pieces;
   };
   const Case cases[] = {
-      {"Right*90 Enter", 85},               // r t = 178.0 after 85 steps; 86 would give 180.1
-      {"Right*86 Left Enter", 86},          // refused at the end, then back one
-      {"Left*12 Esc", 9},                   // 20 behind the start
+      {"Right*90 Enter", 85},                  // r t = 178.0 after 85 steps; 86 would give 180.1
+      {"Right*86 Left Enter", 86},             // refused at the end, then back one
+      {"Left*12 Esc", 9},                      // 20 behind the start
       {"Right*85 Ins Right Right Enter", 85},  // the closing step would leave: no step, not stuck
       {"Right*85 Ins Right Left Enter", 86},   // a closing step within the range is taken
       {"Right*85 Space Enter", 85},
@@ -169,7 +173,8 @@ TEST(CycloidalMotion, RangeOfTheCentre) {
     EXPECT_EQ(trajectory_ends().size(), c.pieces) << c.keys;
     EXPECT_FALSE(gks_test_exhausted()) << c.keys;
     std::vector<std::string> keys = lines_with("GRQCH");
-    EXPECT_EQ(keys.back().find("k=-2") != std::string::npos || keys.back().find("st=0") != std::string::npos, true)
+    EXPECT_EQ(keys.back().find("k=-2") != std::string::npos || keys.back().find("st=0") != std::string::npos,
+              true)
         << c.keys;
   }
 }

@@ -86,14 +86,18 @@ TEST(InvoluteMotion, SetupRedrawsOnlyWhatChanged) {
     int base;  // base circle outlines drawn (the first drawing, then twice a change)
     int generator_joints;
   };
-  const Case cases[] = {{"Enter", 1, 1}, {"8 Enter", 3, 1}, {"Up Enter", 1, 3}, {"Left Right Enter", 1, 1},
+  const Case cases[] = {{"Enter", 1, 1},
+                        {"8 Enter", 3, 1},
+                        {"Up Enter", 1, 3},
+                        {"Left Right Enter", 1, 1},
                         {"+ 2 Enter", 3, 3}};
   for (const Case& c : cases) {
     start_cyclic_session(c.keys);
     load_involute_defaults();
     define_involute_motion();
     EXPECT_EQ(static_cast<int>(lines_with("GPL t=1 m=x c=11 lt=1 n=41").size()), c.base) << c.keys;
-    EXPECT_EQ(static_cast<int>(lines_with("GFA t=1 m=x c=13 is=0 n=12").size()), c.generator_joints) << c.keys;
+    EXPECT_EQ(static_cast<int>(lines_with("GFA t=1 m=x c=13 is=0 n=12").size()), c.generator_joints)
+        << c.keys;
     // The rolling line once, in Colours(4), in overwrite mode.
     EXPECT_EQ(lines_with("GPL t=1 m=s c=10 lt=1 n=2 -80,20 80,20").size(), 1u) << c.keys;
   }

@@ -31,13 +31,14 @@ void expect_inside_viewport() {
 
 struct FarLine {
   const char* name;
-  float x0, y0, x1, y1;          // the call
-  float vx0, vy0, vx1, vy1;      // its visible part
+  float x0, y0, x1, y1;      // the call
+  float vx0, vy0, vx1, vy1;  // its visible part
 };
 
 // Lines to the far point of two nearly parallel lines.
 const FarLine far_lines[] = {
-    {"to a far point right", -100, -60, 1.5e8f, 0.4e8f, -100, -60, 120, -60 + 220 * (0.4e8f + 60) / (1.5e8f + 100)},
+    {"to a far point right", -100, -60, 1.5e8f, 0.4e8f, -100, -60, 120,
+     -60 + 220 * (0.4e8f + 60) / (1.5e8f + 100)},
     {"to a far point up", 30, -20, 3e7f, 1.5e8f, 30, -20, 30 + 105 * (3e7f - 30) / (1.5e8f + 20), 85},
 };
 

@@ -10,7 +10,8 @@ using namespace kit;
 template <class Check>
 void for_cell(int column, Check ok) {
   float cw = picture_width() / 80.0f, ch = picture_height() / 30.0f;
-  int x0 = static_cast<int>(std::lround(column * cw)), x1 = static_cast<int>(std::lround((column + 1) * cw)) - 1;
+  int x0 = static_cast<int>(std::lround(column * cw)),
+      x1 = static_cast<int>(std::lround((column + 1) * cw)) - 1;
   int y0 = static_cast<int>(std::lround(picture_height() - ch));
   for (int y = y0; y < picture_height(); ++y)
     for (int x = x0; x <= x1; ++x) ok(pixel_at(x, y));

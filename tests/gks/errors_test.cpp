@@ -35,9 +35,19 @@ TEST(Errors, NonFiniteCoordinatesAreRefused) {
     const char* name;
     void (*draw)(float bad);
   } cases[] = {
-      {"GPL", [](float bad) { polyline({0, 0, bad, 10}); }},
-      {"GPM", [](float bad) { float x[] = {5, bad}, y[] = {bad, 5}; GPM(2, x, y); }},
-      {"GFA", [](float bad) { fill_area({0, 0, 30, 0, 30, bad}); }},
+      {"GPL",
+       [](float bad) {
+         polyline({0, 0, bad, 10});
+       }},
+      {"GPM",
+       [](float bad) {
+         float x[] = {5, bad}, y[] = {bad, 5};
+         GPM(2, x, y);
+       }},
+      {"GFA",
+       [](float bad) {
+         fill_area({0, 0, 30, 0, 30, bad});
+       }},
       {"GTX", [](float bad) { GTX(bad, 0, "A"); }},
       {"GGDP", [](float bad) { draw_gdp_circle(0, bad, 10); }},
   };

@@ -209,7 +209,6 @@ TEST_F(Kit, ExhaustedScriptAnswersEsc) {
   EXPECT_TRUE(gks_test_exhausted());
 }
 
-
 // The headless clock starts at 0 and advances one hundredth per read.
 TEST_F(Kit, VirtualClockAdvancesPerRead) {
   int h = -1, m = -1, s = -1, hs = -1;
@@ -227,11 +226,8 @@ TEST_F(Kit, PriorityOrderAfterEachChange) {
     int tnr, ref, rel;
     std::vector<int> order;
   } cases[] = {
-      {3, 1, 0, {3, 1, 2, 0, 4}},
-      {0, 3, 1, {3, 0, 1, 2, 4}},
-      {4, 3, 0, {4, 3, 0, 1, 2}},
-      {4, 2, 1, {3, 0, 1, 2, 4}},
-      {1, 1, 0, {3, 0, 1, 2, 4}},
+      {3, 1, 0, {3, 1, 2, 0, 4}}, {0, 3, 1, {3, 0, 1, 2, 4}}, {4, 3, 0, {4, 3, 0, 1, 2}},
+      {4, 2, 1, {3, 0, 1, 2, 4}}, {1, 1, 0, {3, 0, 1, 2, 4}},
   };
   for (const Case& c : cases) {
     GSVPIP(c.tnr, c.ref, c.rel);

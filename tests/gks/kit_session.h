@@ -19,7 +19,7 @@ namespace kit {
 
 constexpr int wk = 100;
 constexpr int error_unit = 22;
-constexpr float screen_r = 0.6938776f;       // height of the workstation window
+constexpr float screen_r = 0.6938776f;        // height of the workstation window
 constexpr float band_top = 0.04f * screen_r;  // top of the message band in NDC
 
 // Opens the kit headless on the script with the two transformations and the input priority the

@@ -58,7 +58,10 @@ TEST_F(Kit, OverwriteBetweenKeepsBothDrawings) {
 void scene() {
   background();
   GSTXCI(15);
-  GTX(-110, 60, "Šipky \x12" "\x1d" ": posun");
+  GTX(-110, 60,
+      "Šipky \x12"
+      "\x1d"
+      ": posun");
   GSTXFP(-3, 2);
   GSCHH(6);
   GSTXP(3);

@@ -121,8 +121,8 @@ TEST_F(Kit, PointCountsOfEachPrimitive) {
     int n;
     bool drawn;
   } cases[] = {
-      {"GPL", 1, false}, {"GPL", 2, true},  {"GPM", 0, false}, {"GPM", 1, true},
-      {"GFA", 2, false}, {"GFA", 3, true},  {"GFA", 200, true}, {"GFA", 201, false},
+      {"GPL", 1, false}, {"GPL", 2, true}, {"GPM", 0, false},  {"GPM", 1, true},
+      {"GFA", 2, false}, {"GFA", 3, true}, {"GFA", 200, true}, {"GFA", 201, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.op) + " " + std::to_string(c.n));

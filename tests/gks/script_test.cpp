@@ -28,12 +28,12 @@ TEST(Script, KeyNamesInAnyLetterCase) {
     const char* token;
     Answer answer;
   } cases[] = {
-      {"up", {1, 0x4800}},   {"DOWN", {1, 0x5000}},  {"Left", {1, 0x4B00}},  {"RiGhT", {1, 0x4D00}},
-      {"home", {1, 0x4700}}, {"END", {1, 0x4F00}},   {"PgUp", {1, 0x4900}},  {"pgdn", {1, 0x5100}},
-      {"Ins", {1, 0x5200}},  {"DEL", {1, 0x5300}},   {"tab", {1, 0x2009}},   {"SPACE", {1, 0x2020}},
-      {"enter", {1, -2}},    {"ESC", {0, -1}},       {"f1", {1, 0x3B00}},    {"F10", {1, 0x4400}},
-      {"*", {1, 0x202A}},    {"+", {1, 0x202B}},     {"-", {1, 0x202D}},     {"2", {1, 0x2032}},
-      {"<", {1, 0x203C}},    {"a", {1, 0x2061}},     {"A", {1, 0x2041}},     {"č", {1, 0x2087}},
+      {"up", {1, 0x4800}},   {"DOWN", {1, 0x5000}}, {"Left", {1, 0x4B00}}, {"RiGhT", {1, 0x4D00}},
+      {"home", {1, 0x4700}}, {"END", {1, 0x4F00}},  {"PgUp", {1, 0x4900}}, {"pgdn", {1, 0x5100}},
+      {"Ins", {1, 0x5200}},  {"DEL", {1, 0x5300}},  {"tab", {1, 0x2009}},  {"SPACE", {1, 0x2020}},
+      {"enter", {1, -2}},    {"ESC", {0, -1}},      {"f1", {1, 0x3B00}},   {"F10", {1, 0x4400}},
+      {"*", {1, 0x202A}},    {"+", {1, 0x202B}},    {"-", {1, 0x202D}},    {"2", {1, 0x2032}},
+      {"<", {1, 0x203C}},    {"a", {1, 0x2061}},    {"A", {1, 0x2041}},    {"č", {1, 0x2087}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.token);
@@ -46,7 +46,8 @@ TEST(Script, KeyNamesInAnyLetterCase) {
 TEST(Script, RepeatsCommentsAndLoneStar) {
   open_kit("Right*3  # three steps\n8*2 **2 *\nEnter*1 Up*0 Tab");
   const Answer right{1, 0x4D00}, eight{1, 0x2038}, star{1, 0x202A}, enter{1, -2}, tab{1, 0x2009};
-  EXPECT_EQ(read_keys(10), (std::vector<Answer>{right, right, right, eight, eight, star, star, star, enter, tab}));
+  EXPECT_EQ(read_keys(10),
+            (std::vector<Answer>{right, right, right, eight, eight, star, star, star, enter, tab}));
   close_kit();
 }
 
@@ -88,7 +89,8 @@ TEST(Script, ErrorsNameTheLine) {
     EXPECT_EQ(error.rfind(std::string(c.line) + ":", 0), 0u) << error;
   }
   std::string error;
-  EXPECT_TRUE(gks::headless_load_script_text("Up*2 # pick\npick -1.5 2e1 pickndc 0 1 idle 0 idle 3 shot a.png", error))
+  EXPECT_TRUE(gks::headless_load_script_text(
+      "Up*2 # pick\npick -1.5 2e1 pickndc 0 1 idle 0 idle 3 shot a.png", error))
       << error;
 }
 

@@ -34,13 +34,16 @@ TEST_F(Kit, LengthIsCountedInCharacters) {
     GTX(-120, 0, c.text);
     EXPECT_EQ(trace_lines("GTX").size(), c.drawn ? 1u : 0u);
     EXPECT_EQ(count_pixels(15) > 0, c.drawn);
-    EXPECT_EQ(trace_lines("ERROR"), c.drawn ? std::vector<std::string>{} : std::vector<std::string>{"ERROR n=101 GTX"});
+    EXPECT_EQ(trace_lines("ERROR"),
+              c.drawn ? std::vector<std::string>{} : std::vector<std::string>{"ERROR n=101 GTX"});
   }
 }
 
 TEST_F(Kit, ArrowBytesAreTracedAsArrows) {
   GSTXCI(15);
-  GTX(0, 0, "\x12\x1d\x18\x19\x1a\x1b" "A");
+  GTX(0, 0,
+      "\x12\x1d\x18\x19\x1a\x1b"
+      "A");
   EXPECT_EQ(trace_lines("GTX"), std::vector<std::string>{"GTX t=1 m=s c=15 at=0,0 \"↕↔↑↓→←A\""});
   EXPECT_GT(count_pixels(15), 0);
 }

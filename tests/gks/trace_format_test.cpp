@@ -84,7 +84,10 @@ const Case cases[] = {
      }},
     {"CON \"\\rp,h =  30  10\"", "", [] { console_write("\rp,h =  30  10"); }},
     {"BELL", "", [] { console_write("\a"); }},
-    {"ERROR n=100 GFA", "", [] { fill_area({0, 0, 1, 1}); }},
+    {"ERROR n=100 GFA", "",
+     [] {
+       fill_area({0, 0, 1, 1});
+     }},
 };
 
 TEST(Trace, OneLinePerCallInTheFormatOfItsKind) {

@@ -112,12 +112,12 @@ TEST(CardioidMotion, SnappedOffsetIsUsedAndRestored) {
 
 struct SetupCase {
   const char* script;
-  float x, y;     // generating point
-  float half;     // segment's half length
-  int kind;       // generator slot 1 after the set-up
+  float x, y;  // generating point
+  float half;  // segment's half length
+  int kind;    // generator slot 1 after the set-up
   int bells;
-  int joints;     // G's joint left drawn (1) or not
-  int segments;   // the segment left drawn
+  int joints;    // G's joint left drawn (1) or not
+  int segments;  // the segment left drawn
 };
 class CardioidSetup : public testing::TestWithParam<SetupCase> {};
 

@@ -160,11 +160,9 @@ TEST(CentrodeSteps, PositionStaysWithinTheComputedPositions) {
     int start, end, bells;
   };
   const RangeCase cases[] = {
-      {"Left*15 Enter", 10, 1, 6},
-      {"Right*45 Enter", 10, 41, 14},
-      {"Right Enter", 41, 41, 1},
-      {"Left Enter", 0, 1, 1},     // an index below the range is taken as the first position
-      {"Enter", 99, 41, 0},        // and one above it as the last
+      {"Left*15 Enter", 10, 1, 6}, {"Right*45 Enter", 10, 41, 14}, {"Right Enter", 41, 41, 1},
+      {"Left Enter", 0, 1, 1},  // an index below the range is taken as the first position
+      {"Enter", 99, 41, 0},     // and one above it as the last
   };
   for (const RangeCase& c : cases) {
     start_centrodes(c.script);
@@ -207,14 +205,16 @@ TEST(CentrodeSteps, ConstructedPointsLieOnTheHeldMovingCentrode) {
     step();
     std::vector<Point> marks;
     for (const std::string& l : lines_of("GPM"))
-      if (field(l, "m") == "s" && field(l, "mk") == "4" && field(l, "c") == "9") marks.push_back(line_points(l)[0]);
+      if (field(l, "m") == "s" && field(l, "mk") == "4" && field(l, "c") == "9")
+        marks.push_back(line_points(l)[0]);
     ASSERT_EQ(marks.size(), 11u);
     CentrodePosition held{};
     centrode_position(10, held);
     const int visited[] = {10, 11, 12, 13, 12, 11, 10, 9, 8, 7, 6};
     for (int j = 0; j < 11; ++j) {
       float qx = 0, qy = 0;
-      place_in_rod_frame(held, moving_centrode_local.x[visited[j]], moving_centrode_local.y[visited[j]], qx, qy);
+      place_in_rod_frame(held, moving_centrode_local.x[visited[j]], moving_centrode_local.y[visited[j]], qx,
+                         qy);
       EXPECT_NEAR(marks[j].x, qx, 1e-3) << j;
       EXPECT_NEAR(marks[j].y, qy, 1e-3) << j;
     }

@@ -177,10 +177,10 @@ TEST_P(ConchoidSetup, KeepsItsLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ConchoidSetup,
-                         testing::Values(SetupCase{"8*10 Enter", 2, 0.0f, 2},     // A up to C
-                                         SetupCase{"2*10 Enter", 2, -70.0f, 4},   // down to r - L
-                                         SetupCase{"- - + Esc", 8, 5.0f, 2},      // no negative radius
-                                         SetupCase{"Up*10 Enter", 7, 50.0f, 4},   // 2.5 r
+                         testing::Values(SetupCase{"8*10 Enter", 2, 0.0f, 2},       // A up to C
+                                         SetupCase{"2*10 Enter", 2, -70.0f, 4},     // down to r - L
+                                         SetupCase{"- - + Esc", 8, 5.0f, 2},        // no negative radius
+                                         SetupCase{"Up*10 Enter", 7, 50.0f, 4},     // 2.5 r
                                          SetupCase{"Down*30 Enter", 7, -90.0f, 8},  // -4.5 r
                                          SetupCase{"Right*30 Enter", 6, 150.0f, 0},
                                          SetupCase{"Tab 2 Enter", 2, -45.0f, 0}));

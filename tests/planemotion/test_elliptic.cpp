@@ -145,7 +145,8 @@ TEST(EllipticSetup, TabAndBackLeavesThePointFigureOnly) {
   load_elliptic_defaults();
   define_elliptic_motion();
   std::vector<std::uint8_t> expected = picture_copy();
-  for (const char* script : {"+ + Tab Tab Enter", "+ + Tab Up*3 Tab Tab Down*3 Tab Enter", "Tab Tab + + Enter"}) {
+  for (const char* script :
+       {"+ + Tab Tab Enter", "+ + Tab Up*3 Tab Tab Down*3 Tab Enter", "Tab Tab + + Enter"}) {
     start_topic_session(script);
     load_elliptic_defaults();
     define_elliptic_motion();

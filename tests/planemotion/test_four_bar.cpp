@@ -151,11 +151,11 @@ TEST_P(FourBarCycleInvariants, HoldAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FourBarCycleInvariants,
-                         testing::Values(Layout{-40, 30, 0},    // rocks about the ground line
-                                         Layout{-40, 10, 1},    // turns fully, touching at one point
-                                         Layout{-15, 40, 0},    // two separate ranges: the upper one
-                                         Layout{-5, 40, 0},     // rocks about the opposite direction
-                                         Layout{-80, 50, 0},    // far pivot, longest crank
+                         testing::Values(Layout{-40, 30, 0},  // rocks about the ground line
+                                         Layout{-40, 10, 1},  // turns fully, touching at one point
+                                         Layout{-15, 40, 0},  // two separate ranges: the upper one
+                                         Layout{-5, 40, 0},   // rocks about the opposite direction
+                                         Layout{-80, 50, 0},  // far pivot, longest crank
                                          Layout{-20, 5, 1}));
 
 struct SetupCase {
@@ -182,10 +182,10 @@ TEST_P(FourBarSetup, KeepsItsLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FourBarSetup,
-                         testing::Values(SetupCase{"8*25 Enter", 3, 50.0f, 17},   // crank up to 50
-                                         SetupCase{"2*12 Enter", 3, 5.0f, 2},     // down to 5
-                                         SetupCase{"4*20 Enter", 1, -80.0f, 4},   // no longer closes
-                                         SetupCase{"6*40 Esc", 1, 27.5f, 13},     // pivots would meet
+                         testing::Values(SetupCase{"8*25 Enter", 3, 50.0f, 17},  // crank up to 50
+                                         SetupCase{"2*12 Enter", 3, 5.0f, 2},    // down to 5
+                                         SetupCase{"4*20 Enter", 1, -80.0f, 4},  // no longer closes
+                                         SetupCase{"6*40 Esc", 1, 27.5f, 13},    // pivots would meet
                                          SetupCase{"Right*40 Enter", 8, 100.0f, 10},
                                          SetupCase{"Down*50 Enter", 9, -100.0f, 6},
                                          SetupCase{"8*8 4*30 Enter", 1, -100.0f, 6}));

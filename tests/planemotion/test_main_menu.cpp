@@ -32,9 +32,12 @@ TEST(MainMenu, BoxesFollowTheMenuGeometry) {
   gks_test_start("Esc");
   run_planemotion();
   std::string trace = gks_test_trace();
-  EXPECT_NE(trace.find("GFA t=1 m=s c=15 is=1 n=4 -114,66.7778 -14,66.7778 -14,79 -114,79"), std::string::npos);
-  EXPECT_NE(trace.find("GFA t=1 m=s c=14 is=0 n=4 -114,66.7778 -14,66.7778 -14,79 -114,79"), std::string::npos);
-  EXPECT_NE(trace.find("GFA t=1 m=s c=15 is=1 n=4 -114,-79 -14,-79 -14,-66.7778 -114,-66.7778"), std::string::npos);
+  EXPECT_NE(trace.find("GFA t=1 m=s c=15 is=1 n=4 -114,66.7778 -14,66.7778 -14,79 -114,79"),
+            std::string::npos);
+  EXPECT_NE(trace.find("GFA t=1 m=s c=14 is=0 n=4 -114,66.7778 -14,66.7778 -14,79 -114,79"),
+            std::string::npos);
+  EXPECT_NE(trace.find("GFA t=1 m=s c=15 is=1 n=4 -114,-79 -14,-79 -14,-66.7778 -114,-66.7778"),
+            std::string::npos);
   EXPECT_NE(trace.find("GTX t=1 m=s c=4 at=53,5 \"K I N E M A T I C K Á\""), std::string::npos);
   EXPECT_NE(trace.find("GTX t=1 m=s c=4 at=53,-5 \"G E O M E T R I E\""), std::string::npos);
   EXPECT_NE(trace.find("GMSG c=15 \"  Šipky ↕: výběr - Enter: potvrzení\""), std::string::npos);
@@ -85,7 +88,7 @@ TEST_P(MenuChoice, AnswersTheItemOrZero) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuChoice,
                          testing::Values(ChoiceCase{"Enter", 1, 1}, ChoiceCase{"Down Enter", 1, 2},
-                                         ChoiceCase{"Up Enter", 1, 0},      // " K O N E C" ends like Esc
+                                         ChoiceCase{"Up Enter", 1, 0},  // " K O N E C" ends like Esc
                                          ChoiceCase{"Down Esc", 1, 0}, ChoiceCase{"a * Tab Left Enter", 4, 4},
                                          ChoiceCase{"Enter", 6, 6}, ChoiceCase{"Down Enter", 9, 1}));
 

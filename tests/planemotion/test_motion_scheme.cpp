@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"conchoid_q_at_a", conchoid_q_at_a, animate_conchoid_motion, "Right*50"},
                     Case{"conchoid_q_at_a_back", conchoid_q_at_a, animate_conchoid_motion, "Left*150"},
                     Case{"conchoid_circle", conchoid_circle, animate_conchoid_motion, "Right*7"},
-                    Case{"conchoid_contacts", conchoid_circle, animate_conchoid_motion, "Right*7 Space Right"},
+                    Case{"conchoid_contacts", conchoid_circle, animate_conchoid_motion,
+                         "Right*7 Space Right"},
                     Case{"cardioid_point", cardioid_point, animate_cardioid_motion, "Right*9"},
                     Case{"cardioid_contacts", cardioid_segment, animate_cardioid_motion, "Right*9 Space"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

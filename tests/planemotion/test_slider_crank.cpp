@@ -126,9 +126,12 @@ TEST(SliderCrankSetup, GeneratingPointJoint) {
     std::size_t joints;
   };
   const Case cases[] = {
-      {"Enter", -40.0f, 10.0f, 3},        {"Left*8 Enter", 0.0f, 10.0f, 3},
-      {"Left*8 Down*2 Enter", 0.0f, 0.0f, 2}, {"Right*8 Enter", -80.0f, 10.0f, 3},
-      {"Right*8 Down*2 Enter", -80.0f, 0.0f, 2}, {"Down*2 Enter", -40.0f, 0.0f, 3},
+      {"Enter", -40.0f, 10.0f, 3},
+      {"Left*8 Enter", 0.0f, 10.0f, 3},
+      {"Left*8 Down*2 Enter", 0.0f, 0.0f, 2},
+      {"Right*8 Enter", -80.0f, 10.0f, 3},
+      {"Right*8 Down*2 Enter", -80.0f, 0.0f, 2},
+      {"Down*2 Enter", -40.0f, 0.0f, 3},
       {"Left*10 Down*2 Enter", 10.0f, 0.0f, 3},
   };
   for (const Case& c : cases) {
@@ -159,7 +162,8 @@ TEST(SliderCrankSetup, TabAndBackLeavesThePointFigureOnly) {
   load_crank_defaults();
   define_crank_mechanism();
   std::vector<std::uint8_t> expected = picture_copy();
-  for (const char* script : {"8*2 Up Tab Tab Enter", "8*2 Tab Right*2 Tab Up Enter", "Tab Tab 8*2 Tab Tab Up Esc"}) {
+  for (const char* script :
+       {"8*2 Up Tab Tab Enter", "8*2 Tab Right*2 Tab Up Enter", "Tab Tab 8*2 Tab Tab Up Esc"}) {
     start_topic_session(script);
     load_crank_defaults();
     define_crank_mechanism();

@@ -58,20 +58,31 @@ bool parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool has_value = i + 1 < argc;
-    if (a == "--keep") o.keep = true;
-    else if (a == "--print") o.print = true;
-    else if (!has_value) return false;
+    if (a == "--keep")
+      o.keep = true;
+    else if (a == "--print")
+      o.print = true;
+    else if (!has_value)
+      return false;
     else if (a == "--program") {
       o.programs.push_back(fs::absolute(argv[++i]).string());
       o.entries.push_back(6);
-    } else if (a == "--entries" && !o.entries.empty()) o.entries.back() = std::atoi(argv[++i]);
-    else if (a == "--entries") o.entries.push_back(std::atoi(argv[++i]));
-    else if (a == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-    else if (a == "--count") o.count = std::strtol(argv[++i], nullptr, 10);
-    else if (a == "--jobs") o.jobs = std::atoi(argv[++i]);
-    else if (a == "--timeout") o.timeout = std::atof(argv[++i]);
-    else if (a == "--work") o.work = fs::absolute(argv[++i]).string();
-    else return false;
+    } else if (a == "--entries" && !o.entries.empty())
+      o.entries.back() = std::atoi(argv[++i]);
+    else if (a == "--entries")
+      o.entries.push_back(std::atoi(argv[++i]));
+    else if (a == "--seed")
+      o.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    else if (a == "--count")
+      o.count = std::strtol(argv[++i], nullptr, 10);
+    else if (a == "--jobs")
+      o.jobs = std::atoi(argv[++i]);
+    else if (a == "--timeout")
+      o.timeout = std::atof(argv[++i]);
+    else if (a == "--work")
+      o.work = fs::absolute(argv[++i]).string();
+    else
+      return false;
   }
   if (o.jobs <= 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return o.print || !o.programs.empty();
@@ -99,10 +110,11 @@ bool launch(const Options& o, int program, std::uint32_t seed, Slot& slot, Tally
 }
 
 void report_failure(const Options& o, const Slot& s, const std::string& why) {
-  std::printf("FAIL %s seed %u: %s\n  kept in %s\n  replay: random_input --program %s --entries %d --seed %u"
-              " --count 1\n",
-              program_name(s.job.program).c_str(), s.seed, why.c_str(), s.job.dir.c_str(),
-              o.programs[s.program].c_str(), o.entries[s.program], s.seed);
+  std::printf(
+      "FAIL %s seed %u: %s\n  kept in %s\n  replay: random_input --program %s --entries %d --seed %u"
+      " --count 1\n",
+      program_name(s.job.program).c_str(), s.seed, why.c_str(), s.job.dir.c_str(),
+      o.programs[s.program].c_str(), o.entries[s.program], s.seed);
   std::fflush(stdout);
 }
 
@@ -182,10 +194,11 @@ int main(int argc, char** argv) {
   fs::create_directories(o.work);
   Tally tally;
   run_all(o, tally);
-  std::printf("%ld scripts, %ld keys and %ld picks sent, %ld inputs read, %ld failures (seeds %u to %u, %zu"
-              " programs)\n",
-              tally.scripts, tally.keys, tally.picks, tally.inputs, tally.failures, o.seed,
-              o.seed + static_cast<std::uint32_t>(o.count - 1), o.programs.size());
+  std::printf(
+      "%ld scripts, %ld keys and %ld picks sent, %ld inputs read, %ld failures (seeds %u to %u, %zu"
+      " programs)\n",
+      tally.scripts, tally.keys, tally.picks, tally.inputs, tally.failures, o.seed,
+      o.seed + static_cast<std::uint32_t>(o.count - 1), o.programs.size());
   std::error_code ignored;  // a directory left from an earlier failing run stays
   if (tally.failures == 0 && !o.keep) fs::remove(o.work, ignored);
   return tally.failures == 0 ? 0 : 1;

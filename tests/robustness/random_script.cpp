@@ -27,11 +27,11 @@ const char* one_of(Rng& r, const char* const (&names)[N]) {
 }
 
 // The keys the programs read, Esc apart (it is dealt out more sparingly).
-const char* const known_keys[] = {"Up", "Down", "Left", "Right", "2", "4", "6", "8", "+", "-",
-                                  "Tab", "Space", "Ins", "Enter"};
-const char* const other_keys[] = {"Home", "End", "PgUp", "PgDn", "Del", "F1", "F2", "F3", "F4", "F5",
-                                  "F6", "F7", "F8", "F9", "F10", "0", "1", "3", "5", "7", "9", "a", "z",
-                                  "Q", "<", ">", ".", ",", "/", "=", "x", "y"};
+const char* const known_keys[] = {"Up", "Down", "Left", "Right", "2",     "4",   "6",
+                                  "8",  "+",    "-",    "Tab",   "Space", "Ins", "Enter"};
+const char* const other_keys[] = {"Home", "End", "PgUp", "PgDn", "Del", "F1", "F2", "F3", "F4", "F5", "F6",
+                                  "F7",   "F8",  "F9",   "F10",  "0",   "1",  "3",  "5",  "7",  "9",  "a",
+                                  "z",    "Q",   "<",    ">",    ".",   ",",  "/",  "=",  "x",  "y"};
 const char* const arrow_keys[] = {"Up", "Down", "Left", "Right"};
 const char* const digit_keys[] = {"2", "4", "6", "8"};
 const char* const sign_keys[] = {"+", "-"};

@@ -51,7 +51,8 @@ std::string first_line_with(const std::string& path, const std::string& text) {
 }
 
 std::string sanitizer_report(const std::string& path) {
-  for (const char* mark : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"}) {
+  for (const char* mark :
+       {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer", "runtime error:"}) {
     std::string l = first_line_with(path, mark);
     if (!l.empty()) return l;
   }

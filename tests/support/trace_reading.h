@@ -39,7 +39,9 @@ inline std::vector<std::string> all_lines() {
   return lines;
 }
 
-inline bool starts_with(const std::string& line, std::string_view prefix) { return line.rfind(prefix, 0) == 0; }
+inline bool starts_with(const std::string& line, std::string_view prefix) {
+  return line.rfind(prefix, 0) == 0;
+}
 
 // Lines of one operation ("GPL", "GRQCH", "BELL" ...).
 inline std::vector<std::string> lines_of(std::string_view op) {
@@ -108,7 +110,8 @@ inline Point centre_of(const std::string& line) {
   std::vector<Point> points = line_points(line);
   Point c{0, 0};
   for (const Point& p : points) c = {c.x + p.x, c.y + p.y};
-  if (!points.empty()) c = {c.x / static_cast<double>(points.size()), c.y / static_cast<double>(points.size())};
+  if (!points.empty())
+    c = {c.x / static_cast<double>(points.size()), c.y / static_cast<double>(points.size())};
   return c;
 }
 

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   Window window = std::strtoul(argv[1], nullptr, 0);
-  XImage* image = XGetImage(display, window, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
+  XImage* image =
+      XGetImage(display, window, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
   if (!image) {
     std::fprintf(stderr, "xpixel: cannot read the window\n");
     return 2;
