@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "draw.h"
-#include "frame.h"
+#include "planemotion_frame.h"
 #include "gks.h"
 #include "gks_internal.h"
 #include "gks_testing.h"

@@ -4,8 +4,8 @@
 
 #include "construction.h"
 #include "construction_geometry.h"
+#include "cyclicmotion_frame.h"
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
 #include "keys.h"
 #include "records.h"

@@ -1,8 +1,8 @@
 // frame.cpp -- cyclicmotion's main menu, prompts, titles and band sub-menus: its tables for the
 // shared frame.
-#include "frame.h"
+#include "cyclicmotion_frame.h"
 
-#include "../common/frame.h"  // the shared frame (this directory has a frame.h of its own)
+#include "frame.h"
 
 namespace {
 
@@ -15,8 +15,6 @@ constexpr CourseTitleLine course_title[] = {
     {"K I N E M A T I C K Á", 5.0f},
     {"G E O M E T R I E", -5.0f},
 };
-constexpr MainMenu main_menu{menu_items, 10, 100.0f, course_title, "   Šipky \x12: výběr - Enter: potvrzení",
-                             false};
 
 constexpr PromptPiece prompts[] = {
     {4, 0.0f, 0, " Šipky\x1d: pohyb      Ins: dotyk      Space: body obálky      Enter: návrat zpět "},
@@ -62,7 +60,10 @@ constexpr SubMenu sub_menu{sub_menu_kinds, false, false};
 
 }  // namespace
 
-void choose_cyclicmotion_topic(int& ic) { choose_topic(main_menu, ic); }
+const MainMenu cyclicmotion_main_menu{
+    menu_items, 10, 100.0f, course_title, "   Šipky \x12: výběr - Enter: potvrzení", false};
+
+void choose_cyclicmotion_topic(int& ic) { choose_topic(cyclicmotion_main_menu, ic); }
 
 void show_cyclicmotion_prompt(int iprompt) { show_prompt(prompts, iprompt); }
 

@@ -3,8 +3,8 @@
 // generating segment's length and angle.
 #include <cmath>
 
+#include "cyclicmotion_frame.h"
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
 #include "involute.h"
 #include "keys.h"

@@ -1,5 +1,5 @@
 // key_help.cpp -- cyclicmotion's key-help screen: its lines for the shared frame.
-#include "../common/frame.h"  // the shared frame (this directory has a frame.h of its own)
+#include "cyclicmotion_frame.h"
 #include "frame.h"
 
 namespace {

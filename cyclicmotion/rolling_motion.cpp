@@ -3,8 +3,8 @@
 // exclusive-or element is on the screen, so an exclusive-or element drawn twice always restores
 // exactly what was under it.
 #include "rolling_motion.h"
+#include "cyclicmotion_frame.h"
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
 #include "keys.h"
 #include "screen.h"

@@ -1,7 +1,7 @@
 // rolling_motion_topic.cpp -- the driver, colour roles, set-up screen and figure classes shared by
 // the three rolling motions.
+#include "cyclicmotion_frame.h"
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
 #include "records.h"
 #include "rolling_motion.h"

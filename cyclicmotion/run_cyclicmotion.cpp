@@ -1,37 +1,24 @@
-// run_cyclicmotion.cpp -- the main program: opens the graphics and hands each menu choice on.
+// run_cyclicmotion.cpp -- cyclicmotion as a program record: the main menu hands each choice to the
+// key-help screen or to a topic driver, until " K O N E C" or Esc.
 #include "run_cyclicmotion.h"
 
-#include "frame.h"
+#include "cyclicmotion_frame.h"
 #include "geometry.h"
-#include "gks.h"
-#include "screen.h"
 #include "topics.h"
 
 namespace {
 
-void run_topic(int ic) {
-  switch (ic) {
-    case 1: show_cyclicmotion_key_help(); break;
-    case 2: run_construction_topic(); break;
-    case 3: run_cycloidal_topic(); break;
-    case 4: run_involute_topic(); break;
-    case 5: run_cyclic_topic(); break;
-    default: break;
-  }
-}
+const TopicRoutine topics[] = {
+    show_cyclicmotion_key_help, run_construction_topic, run_cycloidal_topic,
+    run_involute_topic,         run_cyclic_topic,
+};
+
+// The rolling constructions take tangents on bases this short as degenerate.
+void set_tangent_threshold() { perpendicular_min_length = 1e-5f; }
 
 }  // namespace
 
-void run_cyclicmotion() {
-  // The rolling constructions take tangents on bases this short as degenerate.
-  perpendicular_min_length = 1e-5f;
-  open_graphics();
-  init_colours();
-  int ic = 1;
-  do {
-    GCLRWK(workstation, 1);
-    choose_cyclicmotion_topic(ic);
-    run_topic(ic);
-  } while (ic != 0);
-  close_graphics();
-}
+const Program cyclicmotion_program{cyclicmotion_main_menu, topics, true, true, nullptr,
+                                   set_tangent_threshold};
+
+void run_cyclicmotion() { run_program(cyclicmotion_program); }

@@ -3,9 +3,9 @@
 // construction lines.
 #include "centrode.h"
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
 #include "keys.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 

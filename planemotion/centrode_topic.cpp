@@ -1,7 +1,7 @@
 // centrode_topic.cpp -- the driver of the centrode topic " POLODIE": the example motion's values
 // and the five-box sub-menu of the construction steps.
 #include "centrode.h"
-#include "frame.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 #include "topics.h"

@@ -1,8 +1,8 @@
 // frame.cpp -- planemotion's tables for the shared menu frame: main menu items, prompts, titles,
 // sub-menu boxes and the key-help screen. The texts are the program's own, blanks included.
-#include "frame.h"
+#include "planemotion_frame.h"
 
-#include "../common/frame.h"  // the shared frame; this file holds only the tables
+#include "frame.h"
 
 namespace {
 
@@ -21,7 +21,6 @@ const CourseTitleLine course_title[] = {
     {"K I N E M A T I C K Á", 5},
     {"G E O M E T R I E", -5},
 };
-const MainMenu main_menu{menu_items, 6, 100, course_title, "  Šipky \x12: výběr - Enter: potvrzení", false};
 
 const PromptPiece prompts[] = {
     {1, 0, 0, " Šipky(NUM)\x12\x1d: změna trajektorie   Šipky\x12\x1d : tvořicí bod     Enter: konec změn "},
@@ -110,7 +109,10 @@ const KeyHelp key_help{key_help_lines, 75, credits, 1,
 
 }  // namespace
 
-void choose_planemotion_topic(int& ic) { choose_topic(main_menu, ic); }
+const MainMenu planemotion_main_menu{
+    menu_items, 6, 100, course_title, "  Šipky \x12: výběr - Enter: potvrzení", false};
+
+void choose_planemotion_topic(int& ic) { choose_topic(planemotion_main_menu, ic); }
 void show_planemotion_prompt(int iprompt) { show_prompt(prompts, iprompt); }
 void draw_planemotion_title(int icode, int icol) { draw_title(titles, icode, icol); }
 void choose_planemotion_task(int kind, int& item) { choose_task(sub_menu, kind, item); }

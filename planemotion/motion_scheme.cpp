@@ -4,8 +4,8 @@
 #include "motion_scheme.h"
 
 #include "draw.h"
-#include "frame.h"
 #include "gks.h"
+#include "planemotion_frame.h"
 #include "screen.h"
 
 void run_scheme_topic(const SchemeDriver& driver) {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "draw.h"
-#include "frame.h"
 #include "geometry.h"
 #include "gks.h"
 #include "keys.h"
+#include "planemotion_frame.h"
 #include "screen.h"
 #include "topics.h"
 

@@ -1,4 +1,8 @@
-// run_planemotion.h -- the main program of planemotion.
+// run_planemotion.h -- the main program of planemotion: graphics, colour table, main menu loop.
 #pragma once
 
-void run_planemotion();  // opens the graphics, runs the main menu and its topics, closes the graphics
+#include "program.h"
+
+extern const Program planemotion_program;  // its menu, topics and main-loop options
+
+void run_planemotion();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cyclic_session.h"
-#include "frame.h"
+#include "cyclicmotion_frame.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ namespace {
 using namespace kit;
 
 std::string error_file_text() {
-  std::ifstream in("gkserr.dat");
+  std::ifstream in(error_file_path());
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -71,7 +71,7 @@ TEST(Errors, NonFiniteCoordinatesAreRefused) {
 // Without an active workstation nothing is drawn and each call is one error line.
 TEST(Errors, DrawingBeforeActivationHasNoEffect) {
   gks_test_start("", 640);
-  open_error_file(error_unit, "gkserr.dat");
+  open_error_file(error_unit, error_file_path());
   GOPKS(error_unit, -1);
   GOPWK(wk, 1, 1);
   auto before = picture_copy();

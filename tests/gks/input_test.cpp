@@ -142,7 +142,7 @@ TEST(Input, TransformationFollowsInputPriority) {
 
 TEST(Input, DefaultPriorityReportsNormalizedCoordinates) {
   gks_test_start("pick 60 0", 640);
-  open_error_file(error_unit, "gkserr.dat");
+  open_error_file(error_unit, error_file_path());
   GOPKS(error_unit, -1);
   GOPWK(wk, 1, 1);
   GACWK(wk);

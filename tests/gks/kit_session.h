@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "gks.h"
 #include "gks_internal.h"
@@ -22,11 +25,15 @@ constexpr int error_unit = 22;
 constexpr float screen_r = 0.6938776f;        // height of the workstation window
 constexpr float band_top = 0.04f * screen_r;  // top of the message band in NDC
 
+// The error file of this test process: ctest runs the tests of one directory side by side, and a
+// shared "gkserr.dat" would be truncated under a test that is reading it back.
+inline std::string error_file_path() { return "gkserr-" + std::to_string(getpid()) + ".dat"; }
+
 // Opens the kit headless on the script with the two transformations and the input priority the
 // programs set, and forgets the lines the opening wrote.
 inline void open_kit(std::string_view script, int width = 640) {
   gks_test_start(script, width);
-  open_error_file(error_unit, "gkserr.dat");
+  open_error_file(error_unit, error_file_path());
   GOPKS(error_unit, -1);
   GOPWK(wk, 1, 1);
   GACWK(wk);
@@ -47,6 +54,7 @@ inline void close_kit() {
   GCLWK(wk);
   GCLKS();
   close_error_file(error_unit);
+  std::remove(error_file_path().c_str());
 }
 
 class Kit : public ::testing::Test {

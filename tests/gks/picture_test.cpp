@@ -163,7 +163,7 @@ namespace {
 // exclusive-or primitives, and a cell replaces the earlier one of its column.
 TEST(PictureList, ReadoutsBetweenDrawAndEraseKeepTheListShort) {
   gks_test_start("");
-  open_error_file(22, "gkserr.dat");
+  open_error_file(22, error_file_path());
   GOPKS(22, -1);
   GOPWK(100, 1, 1);
   GACWK(100);
@@ -180,6 +180,7 @@ TEST(PictureList, ReadoutsBetweenDrawAndEraseKeepTheListShort) {
   GCLWK(100);
   GCLKS();
   close_error_file(22);
+  std::remove(error_file_path().c_str());
 }
 
 }  // namespace

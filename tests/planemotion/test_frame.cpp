@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
+#include "planemotion_frame.h"
 #include "gks.h"
 #include "screen.h"
 #include "trace_reading.h"

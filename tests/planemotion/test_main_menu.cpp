@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
+#include "planemotion_frame.h"
 #include "gks.h"
 #include "run_planemotion.h"
 #include "screen.h"
