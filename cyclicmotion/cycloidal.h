@@ -4,6 +4,21 @@
 // radius (0 a point); 9 half length of the generating segment.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace cycloidal_slot {
+enum : int {
+  centre_x = 1,  // the rolling circle's centre at the start
+  centre_y,
+  radius,  // its radius r
+  line_x,  // middle of the fixed line
+  line_y,
+  line_half_length,  // half length of the fixed line
+  point_height,      // h: the generating point above the centre
+  circle_radius,     // radius of the generating circle (0 a point)
+  half_length,       // half length of the generating segment
+};
+}  // namespace cycloidal_slot
+
 #include "rolling_motion.h"
 
 void load_cycloidal_defaults();   // the topic's slots and a point generator, on every entry

@@ -12,17 +12,17 @@ constexpr int title_cycloidal = 9;  // " CYKLIOIDÁLNÍ POHYB"
 
 void load_cycloidal_defaults() {
   float* s = mechanism.slot;
-  s[1] = -80.0f;
-  s[2] = 0.0f;
-  s[3] = 20.0f;
-  s[4] = 0.0f;
-  s[5] = -s[3];
-  s[6] = 100.0f;
-  s[7] = s[3] + 10.0f;
-  s[8] = 0.0f;
-  s[9] = 25.0f;
-  generator.slot[1] = 0;
-  generator.slot[2] = 0;
+  s[cycloidal_slot::centre_x] = -80.0f;
+  s[cycloidal_slot::centre_y] = 0.0f;
+  s[cycloidal_slot::radius] = 20.0f;
+  s[cycloidal_slot::line_x] = 0.0f;
+  s[cycloidal_slot::line_y] = -s[cycloidal_slot::radius];
+  s[cycloidal_slot::line_half_length] = 100.0f;
+  s[cycloidal_slot::point_height] = s[cycloidal_slot::radius] + 10.0f;
+  s[cycloidal_slot::circle_radius] = 0.0f;
+  s[cycloidal_slot::half_length] = 25.0f;
+  generator.slot[generator_kind] = 0;
+  generator.slot[generator_count] = 0;
 }
 
 void run_cycloidal_topic() {

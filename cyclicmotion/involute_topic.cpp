@@ -12,17 +12,17 @@ constexpr int title_involute = 10;  // " EVOLVENTNÍ POHYB"
 
 void load_involute_defaults() {
   float* s = mechanism.slot;
-  s[1] = 0.0f;
-  s[2] = 0.0f;
-  s[3] = 20.0f;
-  s[4] = 80.0f;
-  s[5] = 10.0f;
-  s[6] = 0.0f;
-  s[7] = 50.0f;
-  s[8] = 0.0f;
-  s[9] = 0.0f;
-  generator.slot[1] = 0;
-  generator.slot[2] = 0;
+  s[involute_slot::centre_x] = 0.0f;
+  s[involute_slot::centre_y] = 0.0f;
+  s[involute_slot::radius] = 20.0f;
+  s[involute_slot::line_half_length] = 80.0f;
+  s[involute_slot::point_height] = 10.0f;
+  s[involute_slot::circle_radius] = 0.0f;
+  s[involute_slot::half_length] = 50.0f;
+  s[involute_slot::segment_angle] = 0.0f;
+  s[involute_slot::unused] = 0.0f;
+  generator.slot[generator_kind] = 0;
+  generator.slot[generator_count] = 0;
 }
 
 void run_involute_topic() {

@@ -3,6 +3,7 @@
 #include "read_key_radius_num_both.h"
 
 #include "gks.h"
+#include "keys.h"
 #include "screen.h"
 
 namespace {
@@ -14,11 +15,10 @@ struct KeyRow {
 };
 
 constexpr KeyRow rows[] = {
-    {key::character('4'), 0, -1}, {key::character('6'), 0, 1},
-    {key::character('2'), 1, -1}, {key::character('8'), 1, 1},
-    {key::down, 2, -1},           {key::up, 2, 1},
-    {key::minus, 3, -1},          {key::plus, 3, 1},
-    {key::enter, 4, 1},           {key::tab, 4, 2},
+    {key::character('4'), 0, -1}, {key::character('6'), 0, 1}, {key::character('2'), 1, -1},
+    {key::character('8'), 1, 1},  {key::down, 2, -1},          {key::up, 2, 1},
+    {key::minus, 3, -1},          {key::plus, 3, 1},           {key::enter, 4, action_enter},
+    {key::tab, 4, action_tab},
 };
 
 // The position is not used: the pointer only lets the user look at the picture.
@@ -40,7 +40,7 @@ void read_key_radius_num_both(int& inx, int& iny, int& iy, int& ipm, int& iact) 
     int k = 0;
     GRQCH(workstation, 1, stat, k);
     if (stat == 0) {  // Esc
-      iact = -1;
+      iact = action_esc;
       return;
     }
     for (const KeyRow& row : rows) {

@@ -111,11 +111,11 @@ void run_rolling_motion(const RollingMotion& m) {
     draw_position(m, p, c);
     int iact = 0;
     read_motion_key(m, t, step, iact);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     bool redraw_fixed = false;
-    if (iact == 2) {
+    if (iact == action_insert) {
       construct_at_pole(m, p, c, !show_contact, step);
-    } else if (iact == 3 && has_envelope(m.figure)) {
+    } else if (iact == action_space && has_envelope(m.figure)) {
       show_contact = !show_contact;
       redraw_fixed = show_contact;
       show_cyclicmotion_prompt(show_contact ? 8 : 4);

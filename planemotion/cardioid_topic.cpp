@@ -5,7 +5,9 @@
 #include "topics.h"
 
 namespace {
-int motion_kind() { return 2 + 2 * generator.slot[1]; }  // trajectory, or envelope of the segment
+int motion_kind() {
+  return 2 + 2 * generator.slot[generator_kind];
+}  // trajectory, or envelope of the segment
 }  // namespace
 
 void run_cardioid_topic() {

@@ -50,5 +50,5 @@ void construct_moving_centrode() {
   int i = 0;
   step_with_held_rod(k, held, c, draw_carried_pole, i);
   // The whole moving centrode through the points found, on the held rod.
-  draw_moving_centrode(0, k, colours.slot[6]);
+  draw_moving_centrode(0, k, colours.slot[colour_contact]);
 }

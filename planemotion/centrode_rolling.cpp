@@ -34,11 +34,11 @@ void roll_moving_centrode() {
     int ix = 0, iact = 0;
     read_key_lr(ix, iact);
     draw_rolling_position(2, i, c);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     step_centrode_position(i, ix);
   }
   set_write_mode(3);
   // The position rolled to stays drawn and is the shown position of the next steps.
-  generator.slot[1] = i;
-  draw_moving_centrode(0, i, colours.slot[6]);
+  generator.slot[centrode_generator_slot::shown] = i;
+  draw_moving_centrode(0, i, colours.slot[colour_contact]);
 }

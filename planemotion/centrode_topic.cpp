@@ -18,17 +18,18 @@ constexpr int item_back = 5;
 
 void load_centrode_values() {
   float* s = mechanism.slot;
-  s[1] = 60.0f;
-  s[2] = 80.0f;
-  s[3] = 0.0f;
-  s[4] = 50.0f;
-  s[5] = 15.0f;
-  s[6] = 50.0f;
-  s[7] = s[3];
-  s[8] = s[4] - s[6];
-  generator.slot[1] = 10;
-  generator.slot[2] = 20;
-  s[9] = s[1] / static_cast<float>(generator.slot[2]);
+  s[centrode_slot::half_range] = 60.0f;
+  s[centrode_slot::spare] = 80.0f;
+  s[centrode_slot::range_x] = 0.0f;
+  s[centrode_slot::line_y] = 50.0f;
+  s[centrode_slot::rod_length] = 15.0f;
+  s[centrode_slot::f_depth] = 50.0f;
+  s[centrode_slot::f_x] = s[centrode_slot::range_x];
+  s[centrode_slot::f_y] = s[centrode_slot::line_y] - s[centrode_slot::f_depth];
+  generator.slot[centrode_generator_slot::shown] = 10;
+  generator.slot[centrode_generator_slot::half_count] = 20;
+  s[centrode_slot::step] =
+      s[centrode_slot::half_range] / static_cast<float>(generator.slot[centrode_generator_slot::half_count]);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 namespace {
 // The envelope of the circle once there is a circle, else the trajectory.
-int motion_kind() { return mechanism.slot[8] != 0.0f ? 3 : 2; }
+int motion_kind() { return mechanism.slot[conchoid_slot::circle_radius] != 0.0f ? 3 : 2; }
 }  // namespace
 
 void run_conchoid_topic() {

@@ -167,7 +167,7 @@ void run_scheme_motion(const SchemeMotion& m) {
     draw_position(m, p, c);
     int iact = 0;
     read_key_lr(direction, iact);
-    if (iact == 1 || iact == -1) {
+    if (iact == action_enter || iact == action_esc) {
       if (m.redraw_on_exit) {
         erase_position(m, p, c, show_contact);
         draw_position(m, p, c);
@@ -176,14 +176,14 @@ void run_scheme_motion(const SchemeMotion& m) {
       return;
     }
     bool redraw_fixed = false;
-    if (iact == 3 && m.kind == figure_point) {
+    if (iact == action_space && m.kind == figure_point) {
       show_poles = !show_poles;
       show_scheme_prompt(show_poles ? 7 : 2);
-    } else if (iact == 3) {
+    } else if (iact == action_space) {
       show_contact = !show_contact;
       redraw_fixed = true;
       show_scheme_prompt(show_contact ? 8 : 4);
-    } else if (iact == 2) {
+    } else if (iact == action_insert) {
       construct_through_pole(m, p, c, !show_poles && !show_contact, direction);
     }
     erase_position(m, p, c, show_contact);

@@ -11,6 +11,11 @@ struct SegmentParams {
 struct GeneratorKind {
   int slot[3];  // slot 1: 0 point or circle, 1 segment; slot 2: a count
 };
+// The slots of GeneratorKind as the motion topics use them.
+enum GeneratorSlot : int {
+  generator_kind = 1,   // 0 a point or circle, 1 a segment
+  generator_count = 2,  // a count of positions or steps
+};
 
 extern MechanismParams mechanism;
 extern SegmentParams segment;

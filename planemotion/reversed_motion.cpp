@@ -129,10 +129,10 @@ void switch_motion(ReversedState& s) {
 }  // namespace
 
 void show_reversed_motion() {
-  ReversedState s{false, 0, 0, xor_colour(colours.slot[5], colours.slot[1]),
-                  xor_colour(colours.slot[4], colours.slot[1])};
-  fill_drawing_area(colours.slot[1]);
-  draw_planemotion_title(6, colours.slot[2]);
+  ReversedState s{false, 0, 0, xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]),
+                  xor_colour(colours.slot[colour_moving], colours.slot[colour_background])};
+  fill_drawing_area(colours.slot[colour_background]);
+  draw_planemotion_title(6, colours.slot[colour_title]);
   show_planemotion_prompt(16);
   set_write_mode(6);
   draw_fixed_parts(s);
@@ -141,9 +141,9 @@ void show_reversed_motion() {
     int ix = 0, iact = 0;
     read_key_lr(ix, iact);
     // The last position stays on screen.
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     draw_moving_parts(s);
-    if (iact == 3) switch_motion(s);
+    if (iact == action_space) switch_motion(s);
     s.k = (s.k + ix + steps_per_turn) % steps_per_turn;
   }
   set_write_mode(3);
