@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int prompt_result = 25;  // 25 + kind: trajectory, envelope of the segment
-constexpr int fine_steps = 5;      // positions per construction step when the curve is rolled out
+constexpr int fine_steps = 5;  // positions per construction step when the curve is rolled out
 
 struct ResultColours {
   int cg;  // every moving element
@@ -122,7 +121,7 @@ void show_construction_result(int mode) {
     compute_construction_points();
     return;
   }
-  if (mode > 1) show_cyclicmotion_prompt(prompt_result + generator.slot[generator_kind]);
+  if (mode > 1) show_cyclicmotion_prompt(prompt_construction_trajectory + generator.slot[generator_kind]);
   set_write_mode(6);
   if (mode > 1) draw_construction_start(c.cg);
   walk_positions(mode, c);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int prompt_steps = 24;
 constexpr float arc_half_angle = 0.8f;
 // Steps at which the point-wise construction leaves out one side of the triangle pair.
 constexpr int no_centre_contact_a = 6;
@@ -76,7 +75,7 @@ void construct_trajectory_steps(int mode) {
       pole_points.x[1], pole_points.y[1],
       mechanism.slot[construction_slot::fixed_radius] + mechanism.slot[construction_slot::rolling_radius],
       s1x, s1y);
-  show_cyclicmotion_prompt(prompt_steps);
+  show_cyclicmotion_prompt(prompt_construction_steps);
   set_write_mode(6);
   draw_construction_start(c.cg);
   int i = 1;

@@ -15,16 +15,11 @@
 
 namespace {
 
-constexpr int title_topic = 80;       // " CYKLICKÝ POHYB"
-constexpr int title_trajectory = 81;  // 81 + kind: trajectory of a point, envelope of a segment
-constexpr int prompt_setup = 23;
-constexpr int prompt_poles = 22;
-
 float& slot(int i) { return mechanism.slot[i]; }
 
 void draw_topic_screen() {
   fill_drawing_area(colours.slot[colour_background]);
-  draw_cyclicmotion_title(title_topic, colours.slot[colour_title]);
+  draw_cyclicmotion_title(title_construction, colours.slot[colour_title]);
 }
 
 // Generating point (or segment) during the set-up, straight above the start centre, with its radius.
@@ -62,8 +57,9 @@ void run_setup_item(bool& set_up) {
   if (set_up) draw_topic_screen();
   define_construction_motion();
   set_up = true;
-  draw_cyclicmotion_title(title_topic, colours.slot[colour_background]);
-  draw_cyclicmotion_title(title_trajectory + generator.slot[generator_kind], colours.slot[colour_title]);
+  draw_cyclicmotion_title(title_construction, colours.slot[colour_background]);
+  draw_cyclicmotion_title(title_construction_trajectory + generator.slot[generator_kind],
+                          colours.slot[colour_title]);
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ void run_construction_topic() {
   draw_topic_screen();
   int choice = 1;
   for (;;) {
-    choose_cyclicmotion_task(8, choice);
+    choose_cyclicmotion_task(tasks_construction, choice);
     if (choice == 5) return;
     if (choice == 1) run_setup_item(set_up);
     if (set_up && choice == 2) construct_trajectory_steps(1);
@@ -106,7 +102,7 @@ void run_construction_topic() {
 void define_construction_motion() {
   generator.slot[generator_kind] = 0;
   int cg = xor_colour(colours.slot[colour_moving], colours.slot[colour_background]);
-  show_cyclicmotion_prompt(prompt_setup);
+  show_cyclicmotion_prompt(prompt_construction_setup);
   float p0x = 0.0f;
   float p0y = 0.0f;
   float s0x = 0.0f;
@@ -124,7 +120,7 @@ void define_construction_motion() {
   draw_circle(s0x, s0y, slot(construction_slot::rolling_radius), cg);
   set_write_mode(3);
   show_construction_result(0);
-  show_cyclicmotion_prompt(prompt_poles);
+  show_cyclicmotion_prompt(prompt_construction_poles);
   show_construction_result(1);
   number_construction_poles();
   set_write_mode(6);

@@ -4,6 +4,8 @@
 // from the moving centre; 8 generating circle's radius (0 a point); 9 the segment's half length.
 #pragma once
 
+#include "rolling_motion.h"
+
 // The mechanism slots of the topic, by what they hold.
 namespace cyclic_slot {
 enum : int {
@@ -18,8 +20,6 @@ enum : int {
   half_length,     // half length of the generating segment
 };
 }  // namespace cyclic_slot
-
-#include "rolling_motion.h"
 
 void load_cyclic_defaults();   // the topic's slots and a point generator, on every entry
 void define_cyclic_motion();   // set-up: p, h, the generating point, circle or segment

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "cyclic_motion.h"
+#include "cyclicmotion_frame.h"
 #include "draw.h"
 #include "records.h"
 #include "rolling_motion.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr float two_pi = 6.2831855f;
-constexpr int title_cyclic = 11;
 
 float slot(int i) { return mechanism.slot[i]; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cyclic_motion.h"
+#include "cyclicmotion_frame.h"
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
@@ -12,9 +13,6 @@
 #include "screen.h"
 
 namespace {
-
-constexpr int prompt_setup = 30;
-constexpr int title_cyclic = 11;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -103,7 +101,7 @@ void define_cyclic_motion() {
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_cyclic, prompt_setup);
+  begin_rolling_setup(title_cyclic, prompt_cyclic_setup);
   set_write_mode(6);
   // The start is placed at once, so that a motion right after it starts from these radii.
   place_cyclic_start();

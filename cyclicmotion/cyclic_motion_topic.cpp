@@ -1,14 +1,11 @@
 // cyclic_motion_topic.cpp -- the cyclic motion's defaults and its sub-menu loop.
 #include "cyclic_motion.h"
+#include "cyclicmotion_frame.h"
 #include "records.h"
 #include "rolling_motion.h"
 #include "topics.h"
 
-namespace {
-
-constexpr int title_cyclic = 11;  // "CYKLICKÝ POHYB", right of the other titles
-
-}  // namespace
+namespace {}  // namespace
 
 // Slot 5 is left to the set-up, which places the moving centre from p and h on entry.
 void load_cyclic_defaults() {
@@ -26,7 +23,7 @@ void load_cyclic_defaults() {
 }
 
 void run_cyclic_topic() {
-  static constexpr RollingDriver driver{title_cyclic, 8, load_cyclic_defaults, define_cyclic_motion,
-                                        animate_cyclic_motion};
+  static constexpr RollingDriver driver{title_cyclic, cyclic_slot::circle_radius, load_cyclic_defaults,
+                                        define_cyclic_motion, animate_cyclic_motion};
   run_rolling_topic(driver);
 }

@@ -4,6 +4,8 @@
 // radius (0 a point); 9 half length of the generating segment.
 #pragma once
 
+#include "rolling_motion.h"
+
 // The mechanism slots of the topic, by what they hold.
 namespace cycloidal_slot {
 enum : int {
@@ -18,8 +20,6 @@ enum : int {
   half_length,       // half length of the generating segment
 };
 }  // namespace cycloidal_slot
-
-#include "rolling_motion.h"
 
 void load_cycloidal_defaults();   // the topic's slots and a point generator, on every entry
 void define_cycloidal_motion();   // set-up: r, h, the generating circle or segment

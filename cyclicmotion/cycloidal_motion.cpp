@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cyclicmotion_frame.h"
 #include "cycloidal.h"
 #include "draw.h"
 #include "records.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr float half_pi = 1.5707964f;
-constexpr int title_cycloidal = 9;
 
 float slot(int i) { return mechanism.slot[i]; }
 

@@ -1,6 +1,7 @@
 // cycloidal_setup.cpp -- the cycloidal motion's set-up: the rolling circle's radius r on the
 // keypad, the generating point's distance h on the arrows, the generating circle on +/-, Tab for
 // the segment.
+#include "cyclicmotion_frame.h"
 #include "cycloidal.h"
 #include "draw.h"
 #include "gks.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr float setup_step = 2.5f;
-constexpr int prompt_setup = 27;
-constexpr int title_cycloidal = 9;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -90,7 +89,7 @@ void define_cycloidal_motion() {
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_cycloidal, prompt_setup);
+  begin_rolling_setup(title_cycloidal, prompt_rolling_setup);
   draw_fixed_line();
   set_write_mode(6);
   apply_step(0, 0, 0);

@@ -1,14 +1,11 @@
 // cycloidal_topic.cpp -- the cycloidal motion's defaults and its sub-menu loop.
+#include "cyclicmotion_frame.h"
 #include "cycloidal.h"
 #include "records.h"
 #include "rolling_motion.h"
 #include "topics.h"
 
-namespace {
-
-constexpr int title_cycloidal = 9;  // " CYKLIOIDÁLNÍ POHYB"
-
-}  // namespace
+namespace {}  // namespace
 
 void load_cycloidal_defaults() {
   float* s = mechanism.slot;
@@ -26,7 +23,8 @@ void load_cycloidal_defaults() {
 }
 
 void run_cycloidal_topic() {
-  static constexpr RollingDriver driver{title_cycloidal, 8, load_cycloidal_defaults, define_cycloidal_motion,
+  static constexpr RollingDriver driver{title_cycloidal, cycloidal_slot::circle_radius,
+                                        load_cycloidal_defaults, define_cycloidal_motion,
                                         animate_cycloidal_motion};
   run_rolling_topic(driver);
 }

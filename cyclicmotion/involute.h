@@ -4,6 +4,8 @@
 // radius (0 a point); 7 half length and 8 angle (clockwise from the line) of the generating segment.
 #pragma once
 
+#include "rolling_motion.h"
+
 // The mechanism slots of the topic, by what they hold.
 namespace involute_slot {
 enum : int {
@@ -18,8 +20,6 @@ enum : int {
   unused,            // not used
 };
 }  // namespace involute_slot
-
-#include "rolling_motion.h"
 
 constexpr float involute_line_y = 20.0f;  // the rolling line's height at the start
 

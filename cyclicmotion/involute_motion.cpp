@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cyclicmotion_frame.h"
 #include "draw.h"
 #include "involute.h"
 #include "records.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr float half_pi = 1.5707964f;
-constexpr int title_involute = 10;
 
 float slot(int i) { return mechanism.slot[i]; }
 

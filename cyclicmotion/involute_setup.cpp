@@ -16,9 +16,6 @@ namespace {
 
 constexpr float setup_step = 2.5f;
 constexpr float turn_step = 0.08726646f;  // 5 degrees
-constexpr int prompt_setup = 27;
-constexpr int prompt_segment = 29;
-constexpr int title_involute = 10;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -105,7 +102,7 @@ bool step_allowed(int inum, int ix, int ipm) {
 // The segment loop: true when Enter or Esc ends the whole set-up, false when Tab returns to the
 // point. A generating circle gives way to the segment.
 bool define_segment(InvolutePicture& shown, const RollingColours& c) {
-  show_cyclicmotion_prompt(prompt_segment);
+  show_cyclicmotion_prompt(prompt_involute_segment);
   slot(involute_slot::circle_radius) = 0.0f;
   generator.slot[generator_kind] = 1;
   InvolutePicture next{};
@@ -135,7 +132,7 @@ bool define_segment(InvolutePicture& shown, const RollingColours& c) {
   take_picture(next);
   redraw(shown, next, c);
   shown = next;
-  show_cyclicmotion_prompt(prompt_setup);
+  show_cyclicmotion_prompt(prompt_rolling_setup);
   return false;
 }
 
@@ -148,7 +145,7 @@ void define_involute_motion() {
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_involute, prompt_setup);
+  begin_rolling_setup(title_involute, prompt_rolling_setup);
   draw_line(slot(involute_slot::centre_x) - slot(involute_slot::line_half_length), involute_line_y,
             slot(involute_slot::centre_x) + slot(involute_slot::line_half_length), involute_line_y, 1,
             colours.slot[colour_moving]);

@@ -1,14 +1,11 @@
 // involute_topic.cpp -- the involute motion's defaults and its sub-menu loop.
+#include "cyclicmotion_frame.h"
 #include "involute.h"
 #include "records.h"
 #include "rolling_motion.h"
 #include "topics.h"
 
-namespace {
-
-constexpr int title_involute = 10;  // " EVOLVENTNÍ POHYB"
-
-}  // namespace
+namespace {}  // namespace
 
 void load_involute_defaults() {
   float* s = mechanism.slot;
@@ -26,7 +23,7 @@ void load_involute_defaults() {
 }
 
 void run_involute_topic() {
-  static constexpr RollingDriver driver{title_involute, 6, load_involute_defaults, define_involute_motion,
-                                        animate_involute_motion};
+  static constexpr RollingDriver driver{title_involute, involute_slot::circle_radius, load_involute_defaults,
+                                        define_involute_motion, animate_involute_motion};
   run_rolling_topic(driver);
 }

@@ -9,8 +9,8 @@
 
 int rolling_menu_kind(int radius_slot) {
   int kind = generator.slot[generator_kind];
-  if (kind == 0 && mechanism.slot[radius_slot] < 1.0f) return 2;
-  return 3 + kind;
+  if (kind == 0 && mechanism.slot[radius_slot] < 1.0f) return tasks_trajectory;
+  return tasks_circle_envelope + kind;
 }
 
 void run_rolling_topic(const RollingDriver& driver) {
@@ -20,7 +20,7 @@ void run_rolling_topic(const RollingDriver& driver) {
   draw_cyclicmotion_title(driver.title_code, 4);
   int choice = 1;
   for (;;) {
-    choose_cyclicmotion_task(set_up ? rolling_menu_kind(driver.radius_slot) : 1, choice);
+    choose_cyclicmotion_task(set_up ? rolling_menu_kind(driver.radius_slot) : tasks_setup, choice);
     if (choice == 1) {
       driver.setup();
       set_up = true;

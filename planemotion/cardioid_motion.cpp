@@ -5,6 +5,7 @@
 #include "cardioid.h"
 #include "draw.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -59,8 +60,8 @@ void animate_cardioid_motion() {
   SchemeColours c{};
   compute_scheme_colours(c);
   SchemeMotion m{};
-  set_scheme_motion(m, 3, generator.slot[generator_kind] == 1 ? figure_segment : figure_point, 0.0f,
-                    draw_fixed, place, draw_moving);
+  set_scheme_motion(m, title_cardioid, generator.slot[generator_kind] == 1 ? figure_segment : figure_point,
+                    0.0f, draw_fixed, place, draw_moving);
   m.figure_colour = c.segment;
   m.pause_rule = pause_first;
   run_scheme_motion(m);

@@ -8,6 +8,7 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
@@ -70,7 +71,7 @@ void change_segment(const SchemeColours& c, int ix, int iy) {
 
 // The segment loop; true when it ends the set-up, false when Tab goes back to the point loop.
 bool segment_loop(const SchemeColours& c) {
-  show_scheme_prompt(29);
+  show_scheme_prompt(prompt_cardioid_segment);
   draw_segment_figure(c);
   for (;;) {
     int ix = 0, iy = 0, iact = 0;
@@ -82,7 +83,7 @@ bool segment_loop(const SchemeColours& c) {
     }
     if (iact == action_tab) {
       draw_segment_figure(c);
-      show_scheme_prompt(9);
+      show_scheme_prompt(prompt_cardioid_setup);
       generator.slot[generator_kind] = 0;
       return false;
     }
@@ -96,7 +97,7 @@ void define_cardioid_motion() {
   generator.slot[generator_kind] = 0;
   SchemeColours c{};
   compute_scheme_colours(c);
-  begin_scheme_setup(3, 9, true);
+  begin_scheme_setup(title_cardioid, prompt_cardioid_setup, true);
   draw_fixed_parts(c);
   set_write_mode(6);
   draw_point_figure(c);

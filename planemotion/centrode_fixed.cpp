@@ -5,13 +5,11 @@
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int title_fixed = 71;
-constexpr int prompt_fixed = 17;
 
 // The rod at a position with the two normals that locate its pole; drawn again it disappears.
 void draw_pole_construction(const CentrodePosition& r, const CentrodeColours& c) {
@@ -49,7 +47,7 @@ void find_poles_step_by_step() {
 
 // Esc ends the step as Enter does: the later steps need the poles stored here.
 void construct_fixed_centrode(int mode) {
-  begin_centrode_step(title_fixed, prompt_fixed);
+  begin_centrode_step(title_fixed_centrode, prompt_fixed_centrode);
   draw_centrode_guide();
   if (mode == 0) find_poles_step_by_step();
   compute_centrode_points(0);

@@ -5,13 +5,11 @@
 #include "centrode.h"
 #include "draw.h"
 #include "gks.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int title_moving = 72;
-constexpr int prompt_reversed = 20;
 
 // The plane's point (x, y) in the rod's frame at position r (inverse of place_in_rod_frame).
 void to_rod_frame(const CentrodePosition& r, float x, float y, float& fx, float& fy) {
@@ -78,7 +76,7 @@ void draw_held_rod(const CentrodePosition& held) {
 void construct_reversed_centrode() {
   CentrodeColours c{};
   compute_centrode_colours(c);
-  begin_centrode_step(title_moving, prompt_reversed);
+  begin_centrode_step(title_moving_centrode, prompt_reversed_centrode);
   int k = centrode_shown_position();
   CentrodePosition held{};
   centrode_position(k, held);

@@ -4,13 +4,11 @@
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int title_moving = 72;
-constexpr int prompt_rolling = 21;
 
 void draw_rolling_position(int mode, int i, const CentrodeColours& c) {
   CentrodePosition r{};
@@ -24,7 +22,7 @@ void draw_rolling_position(int mode, int i, const CentrodeColours& c) {
 void roll_moving_centrode() {
   CentrodeColours c{};
   compute_centrode_colours(c);
-  begin_centrode_step(title_moving, prompt_rolling);
+  begin_centrode_step(title_moving_centrode, prompt_rolling_centrode);
   draw_centrode_guide();
   compute_centrode_points(0);
   int i = centrode_shown_position();

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr int title_centrodes = 70;
-constexpr int title_fixed = 71;
-constexpr int title_moving = 72;
-constexpr int submenu_centrodes = 7;
 constexpr int item_back = 5;
 
 }  // namespace
@@ -40,8 +36,8 @@ void run_centrode_item(int item, bool& done) {
     case 1:
       draw_planemotion_title(title_centrodes, 7);
       construct_fixed_centrode(0);
-      draw_planemotion_title(title_fixed, 7);
-      draw_planemotion_title(title_moving, 4);
+      draw_planemotion_title(title_fixed_centrode, 7);
+      draw_planemotion_title(title_moving_centrode, 4);
       done = true;
       break;
     case 2:
@@ -65,7 +61,7 @@ void run_centrode_topic() {
   draw_planemotion_title(title_centrodes, 4);
   int item = 1;
   for (;;) {
-    choose_planemotion_task(submenu_centrodes, item);
+    choose_planemotion_task(tasks_centrodes, item);
     if (item == item_back) return;
     run_centrode_item(item, done);
     // The next step is preselected once the poles exist.

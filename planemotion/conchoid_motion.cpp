@@ -3,6 +3,7 @@
 #include "conchoid.h"
 #include "draw.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -58,7 +59,8 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 void animate_conchoid_motion() {
   motion = ConchoidMotion{};
   SchemeMotion m{};
-  set_scheme_motion(m, 2, slot(conchoid_slot::circle_radius) > 0.0f ? figure_circle : figure_point,
+  set_scheme_motion(m, title_conchoid,
+                    slot(conchoid_slot::circle_radius) > 0.0f ? figure_circle : figure_point,
                     slot(conchoid_slot::circle_radius), draw_fixed, place, draw_moving);
   m.redraw_on_exit = true;
   run_scheme_motion(m);

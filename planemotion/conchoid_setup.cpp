@@ -5,6 +5,7 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
@@ -50,7 +51,7 @@ void define_conchoid_motion() {
   SchemeColours c{};
   compute_scheme_colours(c);
   int a_colour = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
-  begin_scheme_setup(2, 3, false);
+  begin_scheme_setup(title_conchoid, prompt_conchoid_setup, false);
   draw_fixed_parts(c);
   set_write_mode(6);
   draw_joint(slot(conchoid_slot::a_x), slot(conchoid_slot::a_y), a_colour);

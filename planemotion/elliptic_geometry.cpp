@@ -4,6 +4,7 @@
 #include "elliptic.h"
 #include "geometry.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "topics.h"
 
@@ -28,8 +29,8 @@ void load_elliptic_defaults() {
 }
 
 int elliptic_motion_kind() {
-  if (generator.slot[generator_kind] == 1) return 4;
-  return slot(elliptic_slot::circle_radius) > 0.0f ? 3 : 2;
+  if (generator.slot[generator_kind] == 1) return tasks_segment_envelope;
+  return slot(elliptic_slot::circle_radius) > 0.0f ? tasks_circle_envelope : tasks_trajectory;
 }
 
 float elliptic_cotangent(float alpha) {
@@ -72,7 +73,7 @@ void draw_elliptic_bar(const EllipticPosition& p, int icol) {
 }
 
 void run_elliptic_topic() {
-  SchemeDriver d{
-      4, 1, load_elliptic_defaults, define_elliptic_motion, animate_elliptic_motion, elliptic_motion_kind};
+  SchemeDriver d{title_elliptic,          tasks_setup,         load_elliptic_defaults, define_elliptic_motion,
+                 animate_elliptic_motion, elliptic_motion_kind};
   run_scheme_topic(d);
 }

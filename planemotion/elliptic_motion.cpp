@@ -5,6 +5,7 @@
 #include "draw.h"
 #include "elliptic.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -59,6 +60,7 @@ void animate_elliptic_motion() {
              : slot(elliptic_slot::circle_radius) > 0.0f ? figure_circle
                                                          : figure_point;
   SchemeMotion m{};
-  set_scheme_motion(m, 4, kind, slot(elliptic_slot::circle_radius), draw_fixed, place, draw_moving);
+  set_scheme_motion(m, title_elliptic, kind, slot(elliptic_slot::circle_radius), draw_fixed, place,
+                    draw_moving);
   run_scheme_motion(m);
 }

@@ -8,14 +8,12 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
 
-constexpr int title_elliptic = 4;
-constexpr int prompt_point = 11;
-constexpr int prompt_segment = 12;
 constexpr float radius_step = 2.5f;
 
 float& slot(int i) { return mechanism.slot[i]; }
@@ -78,8 +76,9 @@ void change_radius(const SchemeColours& c, int ipm) {
   draw_point_figure(c);
 }
 
-const SchemeSegmentSetup segment_setup{prompt_point,      prompt_segment,     true, 9,
-                                       draw_point_figure, draw_segment_figure};
+const SchemeSegmentSetup segment_setup{
+    prompt_elliptic_setup,    prompt_elliptic_segment, true,
+    elliptic_slot::extension, draw_point_figure,       draw_segment_figure};
 
 }  // namespace
 
@@ -90,7 +89,7 @@ void define_elliptic_motion() {
   SchemeColours c{};
   compute_scheme_colours(c);
   int guide_colour = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
-  begin_scheme_setup(title_elliptic, prompt_point, false);
+  begin_scheme_setup(title_elliptic, prompt_elliptic_setup, false);
   draw_line(-slot(elliptic_slot::guide_half_length), 0.0f, slot(elliptic_slot::guide_half_length), 0.0f, 1,
             colours.slot[colour_fixed]);
   set_write_mode(6);

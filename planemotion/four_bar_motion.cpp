@@ -4,6 +4,7 @@
 #include "draw.h"
 #include "four_bar.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -60,6 +61,6 @@ void animate_four_bar() {
   four_bar_position(iok, motion.pos, phi, side);
   if (iok != 1) return;
   SchemeMotion m{};
-  set_scheme_motion(m, 1, figure_point, 0.0f, draw_fixed, place, draw_moving);
+  set_scheme_motion(m, title_four_bar, figure_point, 0.0f, draw_fixed, place, draw_moving);
   run_scheme_motion(m);
 }

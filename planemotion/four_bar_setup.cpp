@@ -8,6 +8,7 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
@@ -71,7 +72,7 @@ void define_four_bar() {
   SchemeColours c{};
   compute_scheme_colours(c);
   int pivot = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
-  begin_scheme_setup(1, 1, false);
+  begin_scheme_setup(title_four_bar, prompt_four_bar_setup, false);
   draw_big_marker(slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), c.fixed);
   set_write_mode(6);
   int iok = 0;

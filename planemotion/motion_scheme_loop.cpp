@@ -13,11 +13,13 @@
 
 namespace {
 
-int moving_prompt(const SchemeMotion& m) { return m.kind == figure_point ? 2 : 4; }
+int moving_prompt(const SchemeMotion& m) {
+  return m.kind == figure_point ? prompt_point_motion : prompt_envelope_motion;
+}
 
 int insert_prompt(const SchemeMotion& m) {
-  if (m.kind == figure_segment) return 13;
-  return m.kind == figure_circle ? 6 : 5;
+  if (m.kind == figure_segment) return prompt_segment_insert;
+  return m.kind == figure_circle ? prompt_circle_insert : prompt_point_insert;
 }
 
 void draw_pole_lines(const SchemePosition& p, const SchemeColours& c) {
@@ -178,11 +180,11 @@ void run_scheme_motion(const SchemeMotion& m) {
     bool redraw_fixed = false;
     if (iact == action_space && m.kind == figure_point) {
       show_poles = !show_poles;
-      show_scheme_prompt(show_poles ? 7 : 2);
+      show_scheme_prompt(show_poles ? prompt_poles : prompt_point_motion);
     } else if (iact == action_space) {
       show_contact = !show_contact;
       redraw_fixed = true;
-      show_scheme_prompt(show_contact ? 8 : 4);
+      show_scheme_prompt(show_contact ? prompt_contact_points : prompt_envelope_motion);
     } else if (iact == action_insert) {
       construct_through_pole(m, p, c, !show_poles && !show_contact, direction);
     }

@@ -132,8 +132,8 @@ void show_reversed_motion() {
   ReversedState s{false, 0, 0, xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]),
                   xor_colour(colours.slot[colour_moving], colours.slot[colour_background])};
   fill_drawing_area(colours.slot[colour_background]);
-  draw_planemotion_title(6, colours.slot[colour_title]);
-  show_planemotion_prompt(16);
+  draw_planemotion_title(title_reversed, colours.slot[colour_title]);
+  show_planemotion_prompt(prompt_reversed);
   set_write_mode(6);
   draw_fixed_parts(s);
   for (;;) {

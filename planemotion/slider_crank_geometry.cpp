@@ -4,6 +4,7 @@
 #include "draw.h"
 #include "geometry.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "slider_crank.h"
 #include "topics.h"
@@ -30,7 +31,9 @@ void load_crank_defaults() {
   generator.slot[generator_count] = 0;
 }
 
-int crank_motion_kind() { return generator.slot[generator_kind] == 1 ? 4 : 2; }
+int crank_motion_kind() {
+  return generator.slot[generator_kind] == 1 ? tasks_segment_envelope : tasks_trajectory;
+}
 
 // Of the two points of the slider line at L from K the one farther along +x is taken: the
 // slider runs to the right of the crank.
@@ -73,6 +76,7 @@ void draw_slider_line(int icol) {
 
 void run_crank_topic() {
   SchemeDriver d{
-      5, 1, load_crank_defaults, define_crank_mechanism, animate_crank_mechanism, crank_motion_kind};
+      title_crank,      tasks_setup, load_crank_defaults, define_crank_mechanism, animate_crank_mechanism,
+      crank_motion_kind};
   run_scheme_topic(d);
 }

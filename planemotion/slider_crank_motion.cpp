@@ -4,6 +4,7 @@
 
 #include "draw.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "slider_crank.h"
 
@@ -56,7 +57,7 @@ void animate_crank_mechanism() {
   motion.beta = slot(slider_crank_slot::setup_angle);
   motion.segment = generator.slot[generator_kind] == 1;
   SchemeMotion m{};
-  set_scheme_motion(m, 5, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place,
+  set_scheme_motion(m, title_crank, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place,
                     draw_moving);
   run_scheme_motion(m);
 }

@@ -8,15 +8,13 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 #include "slider_crank.h"
 
 namespace {
 
-constexpr int title_crank = 5;
-constexpr int prompt_point = 14;
-constexpr int prompt_segment = 15;
 constexpr float slider_step = 2.5f;
 
 float& slot(int i) { return mechanism.slot[i]; }
@@ -67,8 +65,9 @@ void move_point(const SchemeColours& c, int ix, int iy) {
   draw_point_figure(c);
 }
 
-const SchemeSegmentSetup segment_setup{prompt_point,      prompt_segment,     false, 7,
-                                       draw_point_figure, draw_segment_figure};
+const SchemeSegmentSetup segment_setup{
+    prompt_crank_setup,           prompt_crank_segment, false,
+    slider_crank_slot::extension, draw_point_figure,    draw_segment_figure};
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void define_crank_mechanism() {
   SchemeColours c{};
   compute_scheme_colours(c);
   int slider_colour = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
-  begin_scheme_setup(title_crank, prompt_point, false);
+  begin_scheme_setup(title_crank, prompt_crank_setup, false);
   draw_hollow_circle(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y),
                      slot(slider_crank_slot::crank_radius), colours.slot[colour_fixed]);
   draw_big_marker(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y),
