@@ -3,9 +3,14 @@
 #include "cyclicmotion_frame.h"
 #include "records.h"
 #include "rolling_motion.h"
+#include "topic_driver.h"
 #include "topics.h"
 
-namespace {}  // namespace
+namespace {
+
+int motion_kind() { return rolling_menu_kind(cyclic_slot::circle_radius); }
+
+}  // namespace
 
 // Slot 5 is left to the set-up, which places the moving centre from p and h on entry.
 void load_cyclic_defaults() {
@@ -23,7 +28,8 @@ void load_cyclic_defaults() {
 }
 
 void run_cyclic_topic() {
-  static constexpr RollingDriver driver{title_cyclic, cyclic_slot::circle_radius, load_cyclic_defaults,
-                                        define_cyclic_motion, animate_cyclic_motion};
-  run_rolling_topic(driver);
+  static constexpr TopicDriver driver{
+      title_cyclic,          tasks_setup, load_cyclic_defaults,    define_cyclic_motion,
+      animate_cyclic_motion, motion_kind, draw_cyclicmotion_title, choose_cyclicmotion_task};
+  run_topic_driver(driver);
 }

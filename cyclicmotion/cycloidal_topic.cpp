@@ -3,9 +3,14 @@
 #include "cycloidal.h"
 #include "records.h"
 #include "rolling_motion.h"
+#include "topic_driver.h"
 #include "topics.h"
 
-namespace {}  // namespace
+namespace {
+
+int motion_kind() { return rolling_menu_kind(cycloidal_slot::circle_radius); }
+
+}  // namespace
 
 void load_cycloidal_defaults() {
   float* s = mechanism.slot;
@@ -23,8 +28,8 @@ void load_cycloidal_defaults() {
 }
 
 void run_cycloidal_topic() {
-  static constexpr RollingDriver driver{title_cycloidal, cycloidal_slot::circle_radius,
-                                        load_cycloidal_defaults, define_cycloidal_motion,
-                                        animate_cycloidal_motion};
-  run_rolling_topic(driver);
+  static constexpr TopicDriver driver{
+      title_cycloidal,          tasks_setup, load_cycloidal_defaults, define_cycloidal_motion,
+      animate_cycloidal_motion, motion_kind, draw_cyclicmotion_title, choose_cyclicmotion_task};
+  run_topic_driver(driver);
 }

@@ -3,9 +3,14 @@
 #include "involute.h"
 #include "records.h"
 #include "rolling_motion.h"
+#include "topic_driver.h"
 #include "topics.h"
 
-namespace {}  // namespace
+namespace {
+
+int motion_kind() { return rolling_menu_kind(involute_slot::circle_radius); }
+
+}  // namespace
 
 void load_involute_defaults() {
   float* s = mechanism.slot;
@@ -23,7 +28,8 @@ void load_involute_defaults() {
 }
 
 void run_involute_topic() {
-  static constexpr RollingDriver driver{title_involute, involute_slot::circle_radius, load_involute_defaults,
-                                        define_involute_motion, animate_involute_motion};
-  run_rolling_topic(driver);
+  static constexpr TopicDriver driver{
+      title_involute,          tasks_setup, load_involute_defaults,  define_involute_motion,
+      animate_involute_motion, motion_kind, draw_cyclicmotion_title, choose_cyclicmotion_task};
+  run_topic_driver(driver);
 }

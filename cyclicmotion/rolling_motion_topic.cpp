@@ -13,27 +13,6 @@ int rolling_menu_kind(int radius_slot) {
   return tasks_circle_envelope + kind;
 }
 
-void run_rolling_topic(const RollingDriver& driver) {
-  bool set_up = false;
-  driver.load_defaults();
-  fill_drawing_area(7);
-  draw_cyclicmotion_title(driver.title_code, 4);
-  int choice = 1;
-  for (;;) {
-    choose_cyclicmotion_task(set_up ? rolling_menu_kind(driver.radius_slot) : tasks_setup, choice);
-    if (choice == 1) {
-      driver.setup();
-      set_up = true;
-      choice = 2;
-    } else if (choice == 2) {
-      if (set_up) driver.motion();
-      choice = 1;
-    } else {
-      return;
-    }
-  }
-}
-
 void compute_rolling_colours(RollingColours& c) {
   const int* k = colours.slot;
   c.background = k[colour_background];

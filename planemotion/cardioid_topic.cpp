@@ -3,6 +3,7 @@
 #include "motion_scheme.h"
 #include "planemotion_frame.h"
 #include "records.h"
+#include "topic_driver.h"
 #include "topics.h"
 
 namespace {
@@ -12,8 +13,8 @@ int motion_kind() {
 }  // namespace
 
 void run_cardioid_topic() {
-  static const SchemeDriver driver = {title_cardioid,          tasks_setup,
-                                      load_cardioid_defaults,  define_cardioid_motion,
-                                      animate_cardioid_motion, motion_kind};
-  run_scheme_topic(driver);
+  static const TopicDriver driver = {
+      title_cardioid,          tasks_setup, load_cardioid_defaults, define_cardioid_motion,
+      animate_cardioid_motion, motion_kind, draw_planemotion_title, choose_planemotion_task};
+  run_topic_driver(driver);
 }

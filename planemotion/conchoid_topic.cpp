@@ -3,6 +3,7 @@
 #include "motion_scheme.h"
 #include "planemotion_frame.h"
 #include "records.h"
+#include "topic_driver.h"
 #include "topics.h"
 
 namespace {
@@ -13,8 +14,8 @@ int motion_kind() {
 }  // namespace
 
 void run_conchoid_topic() {
-  static const SchemeDriver driver = {title_conchoid,          tasks_setup,
-                                      load_conchoid_defaults,  define_conchoid_motion,
-                                      animate_conchoid_motion, motion_kind};
-  run_scheme_topic(driver);
+  static const TopicDriver driver = {
+      title_conchoid,          tasks_setup, load_conchoid_defaults, define_conchoid_motion,
+      animate_conchoid_motion, motion_kind, draw_planemotion_title, choose_planemotion_task};
+  run_topic_driver(driver);
 }

@@ -6,6 +6,7 @@
 #include "motion_scheme.h"
 #include "planemotion_frame.h"
 #include "records.h"
+#include "topic_driver.h"
 #include "topics.h"
 
 namespace {
@@ -73,7 +74,8 @@ void draw_elliptic_bar(const EllipticPosition& p, int icol) {
 }
 
 void run_elliptic_topic() {
-  SchemeDriver d{title_elliptic,          tasks_setup,         load_elliptic_defaults, define_elliptic_motion,
-                 animate_elliptic_motion, elliptic_motion_kind};
-  run_scheme_topic(d);
+  TopicDriver d{
+      title_elliptic,          tasks_setup,          load_elliptic_defaults, define_elliptic_motion,
+      animate_elliptic_motion, elliptic_motion_kind, draw_planemotion_title, choose_planemotion_task};
+  run_topic_driver(d);
 }

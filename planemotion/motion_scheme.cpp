@@ -1,4 +1,4 @@
-// motion_scheme.cpp -- the topic driver, colour roles, set-up start, a shared fixed part and the
+// motion_scheme.cpp -- the colour roles, set-up start, a shared fixed part and the
 // making of a motion and its positions, shared by the plane-motion topics. The motion loop and the construction through
 // the pole are in motion_scheme_loop.cpp.
 #include "motion_scheme.h"
@@ -7,27 +7,6 @@
 #include "gks.h"
 #include "planemotion_frame.h"
 #include "screen.h"
-
-void run_scheme_topic(const SchemeDriver& driver) {
-  bool set_up = false;
-  driver.load_defaults();
-  fill_drawing_area(7);
-  draw_planemotion_title(driver.title_code, 4);
-  int item = 1;
-  for (;;) {
-    choose_planemotion_task(set_up ? driver.motion_kind() : driver.first_kind, item);
-    if (item == 1) {
-      driver.setup();
-      set_up = true;
-      item = 2;
-    } else if (item == 2) {
-      if (set_up) driver.motion();
-      item = 1;
-    } else {
-      return;
-    }
-  }
-}
 
 void compute_scheme_colours(SchemeColours& c) {
   const int* k = colours.slot;

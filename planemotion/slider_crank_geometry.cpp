@@ -7,6 +7,7 @@
 #include "planemotion_frame.h"
 #include "records.h"
 #include "slider_crank.h"
+#include "topic_driver.h"
 #include "topics.h"
 
 namespace {
@@ -75,8 +76,13 @@ void draw_slider_line(int icol) {
 }
 
 void run_crank_topic() {
-  SchemeDriver d{
-      title_crank,      tasks_setup, load_crank_defaults, define_crank_mechanism, animate_crank_mechanism,
-      crank_motion_kind};
-  run_scheme_topic(d);
+  TopicDriver d{title_crank,
+                tasks_setup,
+                load_crank_defaults,
+                define_crank_mechanism,
+                animate_crank_mechanism,
+                crank_motion_kind,
+                draw_planemotion_title,
+                choose_planemotion_task};
+  run_topic_driver(d);
 }
