@@ -107,3 +107,16 @@ void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& i
   int* const outputs[] = {&inx, &ix, &iy, &ipm, &iact};
   read_key_table(rows, outputs);
 }
+
+void read_key_radius_num_both(int& inx, int& iny, int& iy, int& ipm, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {digit('4'), 0, -1},       {digit('6'), 0, 1},
+      {digit('2'), 1, -1},       {digit('8'), 1, 1},
+      {key::down, 2, -1},        {key::up, 2, 1},
+      {key::minus, 3, -1},       {key::plus, 3, 1},
+      {key::esc, 4, action_esc}, {key::enter, 4, action_enter},
+      {key::tab, 4, action_tab},
+  };
+  int* const outputs[] = {&inx, &iny, &iy, &ipm, &iact};
+  read_key_table(rows, outputs);
+}

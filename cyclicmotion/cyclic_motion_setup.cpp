@@ -7,7 +7,6 @@
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
-#include "read_key_radius_num_both.h"
 #include "records.h"
 #include "rolling_motion.h"
 #include "screen.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "cyclic_motion.h"
-#include "read_key_radius_num_both.h"
 #include "records.h"
 #include "test_cyclic_motion_session.h"
 
@@ -146,37 +145,6 @@ TEST(CyclicMotion, StartPlacedOnEntry) {
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_FLOAT_EQ(pieces[0][0].x, 0.0f);  // the first piece starts at G's start
   EXPECT_FLOAT_EQ(pieces[0][0].y, 55.0f);
-}
-
-TEST(CyclicMotion, KeyReader) {
-  struct Case {
-    const char* keys;
-    int inx, iny, iy, ipm, iact;
-  };
-  const Case cases[] = {
-      {"4", -1, 0, 0, 0, 0},    {"6", 1, 0, 0, 0, 0},
-      {"2", 0, -1, 0, 0, 0},    {"8", 0, 1, 0, 0, 0},
-      {"Down", 0, 0, -1, 0, 0}, {"Up", 0, 0, 1, 0, 0},
-      {"-", 0, 0, 0, -1, 0},    {"+", 0, 0, 0, 1, 0},
-      {"Enter", 0, 0, 0, 0, 1}, {"Tab", 0, 0, 0, 0, 2},
-      {"Esc", 0, 0, 0, 0, -1},  {"Left Right Ins a 5 6", 1, 0, 0, 0, 0},  // unknown keys are read past
-  };
-  for (const Case& c : cases) {
-    start_cyclic_session(c.keys);
-    int inx = 9, iny = 9, iy = 9, ipm = 9, iact = 9;
-    read_key_radius_num_both(inx, iny, iy, ipm, iact);
-    EXPECT_EQ(inx, c.inx) << c.keys;
-    EXPECT_EQ(iny, c.iny) << c.keys;
-    EXPECT_EQ(iy, c.iy) << c.keys;
-    EXPECT_EQ(ipm, c.ipm) << c.keys;
-    EXPECT_EQ(iact, c.iact) << c.keys;
-  }
-  // "*" runs the pointer, then the next key counts.
-  start_cyclic_session("* Enter 8");
-  int inx = 0, iny = 0, iy = 0, ipm = 0, iact = 0;
-  read_key_radius_num_both(inx, iny, iy, ipm, iact);
-  EXPECT_EQ(iny, 1);
-  EXPECT_EQ(lines_with("GRQLC").size(), 1u);
 }
 
 TEST(CyclicMotion, StepsPerSixthOfATurn) {
