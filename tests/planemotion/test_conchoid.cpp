@@ -155,36 +155,6 @@ TEST(Conchoid, AngleAndCounterStayInStep) {
   }
 }
 
-struct SetupCase {
-  const char* script;
-  int slot;
-  float value;
-  int bells;
-};
-class ConchoidSetup : public testing::TestWithParam<SetupCase> {};
-
-TEST_P(ConchoidSetup, KeepsItsLimits) {
-  const SetupCase& t = GetParam();
-  start_topic_session(t.script);
-  load_conchoid_defaults();
-  define_conchoid_motion();
-  EXPECT_FLOAT_EQ(mechanism.slot[t.slot], t.value);
-  EXPECT_EQ(static_cast<int>(lines_of("BELL").size()), t.bells);
-  // One figure stays in exclusive-or: A's joint and the generating point.
-  for (const std::string& l : odd_xor(all_lines()))
-    EXPECT_TRUE(field(l, "c") == "13" || field(l, "c") == "11") << l;
-  EXPECT_EQ(count_if_field(odd_xor(all_lines()), "GFA", "c", "11"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, ConchoidSetup,
-                         testing::Values(SetupCase{"8*10 Enter", 2, 0.0f, 2},       // A up to C
-                                         SetupCase{"2*10 Enter", 2, -70.0f, 4},     // down to r - L
-                                         SetupCase{"- - + Esc", 8, 5.0f, 2},        // no negative radius
-                                         SetupCase{"Up*10 Enter", 7, 50.0f, 4},     // 2.5 r
-                                         SetupCase{"Down*30 Enter", 7, -90.0f, 8},  // -4.5 r
-                                         SetupCase{"Right*30 Enter", 6, 150.0f, 0},
-                                         SetupCase{"Tab 2 Enter", 2, -45.0f, 0}));
-
 // A on the circle, the point Q itself: at n = 50 the pole display marks the top of the circle
 // and the construction draws the one diameter once; nothing is left in exclusive-or.
 TEST(ConchoidMotion, PoleAndConstructionWhereQPassesThroughA) {

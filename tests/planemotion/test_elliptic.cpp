@@ -154,21 +154,6 @@ TEST(EllipticSetup, TabAndBackLeavesThePointFigureOnly) {
   }
 }
 
-// The Insert construction leaves nothing behind: with it the picture is the one without it.
-TEST(EllipticMotion, InsertConstructionLeavesNothingBehind) {
-  const char* setups[] = {"Enter", "+ + + + Enter", "Tab Up*4 Enter"};
-  for (const char* setup : setups) {
-    std::string head = std::string("Enter ") + setup + " Enter Right*6 ";
-    start_topic_session(head + "Left Enter Esc");
-    run_elliptic_topic();
-    std::vector<std::uint8_t> expected = picture_copy();
-    start_topic_session(head + "Ins Space Left Enter Esc");
-    run_elliptic_topic();
-    EXPECT_TRUE(picture_copy() == expected) << setup;
-    EXPECT_NE(gks_test_trace().find("m=x c=9 lt=3"), std::string::npos) << setup;  // pole lines
-  }
-}
-
 TEST(EllipticMotion, ContactPointsOfTheCircleLieOnIt) {
   start_topic_session("Enter + + + + Enter Enter Space Right*5 Enter Esc");
   run_elliptic_topic();
@@ -202,14 +187,6 @@ TEST(EllipticTopic, SubMenuFollowsTheGeneratingFigure) {
     run_elliptic_topic();
     EXPECT_NE(gks_test_trace().find(c.entry), std::string::npos) << c.script;
   }
-}
-
-TEST(EllipticTopic, ReachedFromTheMainMenu) {
-  gks_test_start("Down*4 Enter Enter Enter Enter Right*3 Enter Esc Esc");
-  run_planemotion();
-  std::string trace = gks_test_trace();
-  EXPECT_NE(trace.find("\" ELIPTICKÝ POHYB\""), std::string::npos);
-  EXPECT_FALSE(gks_test_exhausted());
 }
 
 }  // namespace

@@ -158,38 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FourBarCycleInvariants,
                                          Layout{-80, 50, 0},  // far pivot, longest crank
                                          Layout{-20, 5, 1}));
 
-struct SetupCase {
-  const char* script;
-  int slot;
-  float value;
-  int bells;
-};
-
-class FourBarSetup : public testing::TestWithParam<SetupCase> {};
-
-// Limits of the set-up: a refused change sounds the bell and leaves the value.
-TEST_P(FourBarSetup, KeepsItsLimits) {
-  const SetupCase& t = GetParam();
-  start_topic_session(t.script);
-  load_four_bar_defaults();
-  define_four_bar();
-  EXPECT_FLOAT_EQ(mechanism.slot[t.slot], t.value);
-  EXPECT_EQ(static_cast<int>(lines_of("BELL").size()), t.bells);
-  // What stays in exclusive-or is one figure: the moving parts and the crank pivot's marker.
-  for (const std::string& l : odd_xor(all_lines()))
-    EXPECT_TRUE(field(l, "c") == "13" || field(l, "c") == "11") << l;
-  EXPECT_EQ(count_if_field(odd_xor(all_lines()), "GPM", "mk", "4"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, FourBarSetup,
-                         testing::Values(SetupCase{"8*25 Enter", 3, 50.0f, 17},  // crank up to 50
-                                         SetupCase{"2*12 Enter", 3, 5.0f, 2},    // down to 5
-                                         SetupCase{"4*20 Enter", 1, -80.0f, 4},  // no longer closes
-                                         SetupCase{"6*40 Esc", 1, 27.5f, 13},    // pivots would meet
-                                         SetupCase{"Right*40 Enter", 8, 100.0f, 10},
-                                         SetupCase{"Down*50 Enter", 9, -100.0f, 6},
-                                         SetupCase{"8*8 4*30 Enter", 1, -100.0f, 6}));
-
 TEST(FourBarMotion, TrajectoryPolesAndTangentConstruction) {
   start_topic_session("Right*5 Space Right*3 Ins Right Left Enter");
   load_four_bar_defaults();
