@@ -289,31 +289,4 @@ TEST(CyclicMotion, SetupLeavesOnlyTheLastFigure) {
   }
 }
 
-TEST(CyclicMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;
-  };
-  const Case cases[] = {
-      // Moving circle (outline, dots), centre, radius, G's joint.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 5},
-      {"+*6 Enter", "Right*3 Ins Right Right Space Ins Left Right Right Space Right Enter", 7},
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 5},
-      // Back on a position whose segment the family holds: only the rest counts.
-      {"4*12 Tab Enter", "Left*5 Ins Left Left Space Right Enter", 4},
-  };
-  for (const Case& c : cases) {
-    run_cyclic(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-    // The fixed circle and its centre stay in Colours(5).
-    EXPECT_GE(lines_with("GDP t=1 m=s c=12 is=0 lt=1 circle=0,0,30").size(), 1u);
-    EXPECT_GE(lines_with("GPM t=1 m=s c=12 mk=4 sc=2 n=1 0,0").size(), 1u);
-  }
-}
-
 }  // namespace

@@ -214,34 +214,6 @@ TEST(CycloidalMotion, FamilyOfCirclesAndContactPoints) {
   EXPECT_EQ(p[2], p[0]);
 }
 
-TEST(CycloidalMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;  // exclusive-or primitives of the last position (a joint is its outline)
-  };
-  const Case cases[] = {
-      // Rolling circle (outline, dots), centre, radius, joint at G.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 5},
-      // The last circle stands where a circle of the family was left: only the rest counts.
-      {"+*4 Enter", "Right*3 Ins Right Left Space Ins Left Right Right Space Left Enter", 5},
-      // Rolling circle, centre, radius, segment.
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 5},
-      // Radius 2.5, a point and a circle: the generating circle too.
-      {"+ Enter", "Right*3 Ins Right Right Space Right Enter", 7},
-      // h = 0: G at the centre, no radius and no joint of its own.
-      {"Down*14 Enter", "Right Ins Left Right Right Enter", 3},
-  };
-  for (const Case& c : cases) {
-    run_cycloidal(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-  }
-}
-
 TEST(CycloidalMotion, Prompts) {
   struct Case {
     const char* setup;

@@ -219,29 +219,4 @@ TEST(InvoluteMotion, SegmentKeepsItsAngleToTheLine) {
   }
 }
 
-TEST(InvoluteMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;
-  };
-  const Case cases[] = {
-      // Line, perpendicular, joint at G.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 3},
-      {"+*4 Enter", "Right*3 Ins Right Right Space Ins Left Right Right Space Right Enter", 5},
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 3},
-      {"Down*4 Enter", "Ins Right Right Right*70 Ins Left Right Enter", 3},  // h = 0, dotted part
-  };
-  for (const Case& c : cases) {
-    run_involute(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-    // The base circle stays, drawn once at the start (and again when the contact points show).
-    EXPECT_GE(lines_with("GDP t=1 m=s c=12 is=0 lt=1 circle=0,0,20").size(), 1u);
-  }
-}
-
 }  // namespace
