@@ -3,6 +3,7 @@
 #include "construction_geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "geometry.h"
@@ -66,7 +67,7 @@ void construction_step_triangle(int i, StepTriangle& t) {
   construction_along_radius(p1x, p1y, rolling_radius(), s1x, s1y);
   construction_along_radius(pix, piy, rolling_radius(), t.sx, t.sy);
   // The start circle turns 30 degrees counter-clockwise for every pole of the fixed centrode.
-  float turn = -static_cast<float>(i - 1) * 2.0f * std::atan(1.0f) / 3.0f;
+  float turn = -static_cast<float>(i - 1) * (std::numbers::pi_v<float> / 2.0f) / 3.0f;
   rotate_point(t.mx, t.my, p1x, p1y, s1x, s1y, turn);
   t.zx = generator_points.x[i];
   t.zy = generator_points.y[i];

@@ -1,6 +1,7 @@
 // construction_poles.cpp -- the fixed centrode with its numbered poles and the moving centrode at
 // the start with the numbered points that will touch them; the divided moving centrode.
 #include <cmath>
+#include <numbers>
 
 #include "construction.h"
 #include "construction_geometry.h"
@@ -31,7 +32,7 @@ void draw_numbered_poles(int count) {
 
 void draw_numbered_division(int count, float s1x, float s1y) {
   for (int i = 1; i <= count; ++i) {
-    float turn = -static_cast<float>(i - 1) * 8.0f * std::atan(1.0f) / static_cast<float>(count);
+    float turn = -static_cast<float>(i - 1) * (2.0f * std::numbers::pi_v<float>) / static_cast<float>(count);
     float mx = 0.0f;
     float my = 0.0f;
     rotate_point(mx, my, pole_points.x[1], pole_points.y[1], s1x, s1y, turn);
@@ -71,7 +72,7 @@ void number_construction_poles() {
 
 void draw_divided_moving_centrode(float xc, float yc, float r, float phi, int icol) {
   constexpr int n = 36;
-  const float pi = 4.0f * std::atan(1.0f);
+  constexpr float pi = std::numbers::pi_v<float>;
   float a0 = -pi / 2.0f - phi;  // first vertex straight below the centre, turned clockwise by phi
   float vx[n];
   float vy[n];

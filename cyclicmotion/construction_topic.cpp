@@ -2,6 +2,7 @@
 // sub-menu loop and the set-up of the generating point or segment.
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "construction.h"
 #include "construction_geometry.h"
@@ -75,7 +76,7 @@ void load_construction_defaults() {
   slot(construction_slot::fixed_radius) =
       slot(construction_slot::ratio) * slot(construction_slot::rolling_radius);
   slot(construction_slot::centre_y) = -slot(construction_slot::fixed_radius);
-  slot(construction_slot::start_angle) = -(4.0f * std::atan(1.0f)) / slot(construction_slot::ratio);
+  slot(construction_slot::start_angle) = -std::numbers::pi_v<float> / slot(construction_slot::ratio);
   slot(construction_slot::step_angle) =
       -slot(construction_slot::start_angle) * 2.0f / static_cast<float>(generator.slot[generator_count]);
   slot(construction_slot::distance) = slot(construction_slot::rolling_radius) + 0.001f;

@@ -3,6 +3,7 @@
 // segment leaves its family.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "cyclic_motion.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float two_pi = 6.2831855f;
+constexpr float two_pi = 2.0f * std::numbers::pi_v<float>;
 
 float slot(int i) { return mechanism.slot[i]; }
 

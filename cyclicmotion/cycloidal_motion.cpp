@@ -2,6 +2,7 @@
 // cycloid (a trochoid off the rim), a generating circle or segment leaves its family.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "cyclicmotion_frame.h"
 #include "cycloidal.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
+constexpr float half_pi = std::numbers::pi_v<float> / 2.0f;
 
 float slot(int i) { return mechanism.slot[i]; }
 

@@ -3,6 +3,7 @@
 // circle or segment leaves its family.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "cyclicmotion_frame.h"
 #include "draw.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
+constexpr float half_pi = std::numbers::pi_v<float> / 2.0f;
 
 float slot(int i) { return mechanism.slot[i]; }
 

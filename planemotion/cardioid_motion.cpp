@@ -1,6 +1,7 @@
 // cardioid_motion.cpp -- the cardioid motion on the motion scheme: the contact point turns round
 // the circle; the moving frame carries the generating point or segment.
 #include <cmath>
+#include <numbers>
 
 #include "cardioid.h"
 #include "draw.h"
@@ -18,7 +19,7 @@ CardioidMotion motion{};
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-const float angle_step = 8.0f * std::atan(1.0f) / cardioid_turn_steps;
+const float angle_step = 2.0f * std::numbers::pi_v<float> / cardioid_turn_steps;
 
 void draw_fixed(const SchemeColours& c) {
   draw_circle_and_point(slot(cardioid_slot::centre_x), slot(cardioid_slot::centre_y),

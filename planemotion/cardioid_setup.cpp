@@ -2,6 +2,7 @@
 // frame's start position; Tab turns to the generating segment (Left/Right its half length,
 // Up/Down its angle) and back. Each loop erases its own figure before the other one is drawn.
 #include <cmath>
+#include <numbers>
 
 #include "cardioid.h"
 #include "draw.h"
@@ -16,7 +17,7 @@ namespace {
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-const float angle_step = std::atan(1.0f) / 9.0f;  // 5 degrees
+const float angle_step = std::numbers::pi_v<float> / 36.0f;  // 5 degrees
 
 float origin_x() { return slot(cardioid_slot::a_x); }
 float origin_y() { return slot(cardioid_slot::centre_y) + slot(cardioid_slot::radius); }

@@ -2,6 +2,7 @@
 // single precision step by step: 100 steps of pi/50 reach 2 pi exactly there, which keeps the
 // angle's wrap in step with the counter.
 #include <cmath>
+#include <numbers>
 
 #include "conchoid.h"
 #include "geometry.h"
@@ -11,7 +12,7 @@ namespace {
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-const float pi = 4.0f * std::atan(1.0f);
+constexpr float pi = std::numbers::pi_v<float>;
 const float angle_step = pi / 50.0f;
 
 // Q passes through A: the rod lies along the circle's tangent at A.

@@ -1,5 +1,6 @@
 // elliptic_geometry.cpp -- the elliptic motion's defaults, driver, bar positions and pole.
 #include <cmath>
+#include <numbers>
 
 #include "elliptic.h"
 #include "geometry.h"
@@ -17,7 +18,7 @@ float& slot(int i) { return mechanism.slot[i]; }
 
 void load_elliptic_defaults() {
   slot(elliptic_slot::guide_half_length) = 100.0f;
-  slot(elliptic_slot::alpha) = std::atan(1.0f);
+  slot(elliptic_slot::alpha) = std::numbers::pi_v<float> / 4.0f;
   slot(elliptic_slot::cot_alpha) = 0.0f;
   slot(elliptic_slot::angle_step) = 0.0f;
   slot(elliptic_slot::bar_length) = 60.0f;
@@ -35,8 +36,8 @@ int elliptic_motion_kind() {
 }
 
 float elliptic_cotangent(float alpha) {
-  float step = 8.0f * std::atan(1.0f) / elliptic_turn_steps;
-  if (std::fabs(alpha - 2.0f * std::atan(1.0f)) < 0.1f * step) return 0.0f;
+  float step = 2.0f * std::numbers::pi_v<float> / elliptic_turn_steps;
+  if (std::fabs(alpha - std::numbers::pi_v<float> / 2.0f) < 0.1f * step) return 0.0f;
   return std::cos(alpha) / std::sin(alpha);
 }
 

@@ -1,6 +1,7 @@
 // elliptic_motion.cpp -- the elliptic motion on the motion scheme: the bar turns with A on the
 // x axis and B on the second guide, carrying the generating point, circle or segment.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "elliptic.h"
@@ -54,7 +55,7 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 
 void animate_elliptic_motion() {
   motion = EllipticMotion{};
-  motion.phi = 2.0f * std::atan(1.0f);
+  motion.phi = std::numbers::pi_v<float> / 2.0f;
   motion.segment = generator.slot[generator_kind] == 1;
   int kind = motion.segment                              ? figure_segment
              : slot(elliptic_slot::circle_radius) > 0.0f ? figure_circle

@@ -2,6 +2,7 @@
 // move the generating point, + and - change its circle; Tab turns to the generating segment (Up
 // and Down extend the bar) and back. Each loop erases its own figure before the other one is drawn.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "elliptic.h"
@@ -20,7 +21,7 @@ float& slot(int i) { return mechanism.slot[i]; }
 
 float coordinate_step() { return slot(elliptic_slot::bar_length) / 24.0f; }
 
-void start_position(EllipticPosition& p) { place_elliptic_bar(2.0f * std::atan(1.0f), p); }
+void start_position(EllipticPosition& p) { place_elliptic_bar(std::numbers::pi_v<float> / 2.0f, p); }
 
 void draw_second_guide(int icol) {
   float h = slot(elliptic_slot::guide_half_length), a = slot(elliptic_slot::alpha);
@@ -83,7 +84,7 @@ const SchemeSegmentSetup segment_setup{
 }  // namespace
 
 void define_elliptic_motion() {
-  slot(elliptic_slot::angle_step) = 8.0f * std::atan(1.0f) / elliptic_turn_steps;
+  slot(elliptic_slot::angle_step) = 2.0f * std::numbers::pi_v<float> / elliptic_turn_steps;
   slot(elliptic_slot::cot_alpha) = elliptic_cotangent(slot(elliptic_slot::alpha));
   generator.slot[generator_kind] = 0;
   SchemeColours c{};

@@ -4,6 +4,7 @@
 // rocker + coupler, which gives the crank's dead points.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "four_bar.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr float pi = 3.1415927f;
-constexpr float two_pi = 6.2831855f;
+constexpr float pi = std::numbers::pi_v<float>;
+constexpr float two_pi = 2.0f * std::numbers::pi_v<float>;
 
 float& slot(int i) { return mechanism.slot[i]; }
 

@@ -3,6 +3,7 @@
 // Everything is drawn in exclusive-or mode, so a switch of the motion only swaps colours and
 // switching twice gives the same picture back.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "geometry.h"
@@ -38,7 +39,7 @@ struct PlaneMotion {
   float tx, ty;
 };
 
-float step_angle() { return 8.0f * std::atan(1.0f) / static_cast<float>(steps_per_turn); }
+float step_angle() { return 2.0f * std::numbers::pi_v<float> / static_cast<float>(steps_per_turn); }
 
 // The direct motion at step k: B turned by k steps about O, C on the guide at the rod's length
 // from B. Of the two crossings of the guide's line the one farther along the guide is taken, so

@@ -3,6 +3,7 @@
 // segment (Left and Right extend the rod) and back. Each loop erases its own figure before the
 // other one is drawn.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "gks.h"
@@ -72,7 +73,7 @@ const SchemeSegmentSetup segment_setup{
 }  // namespace
 
 void define_crank_mechanism() {
-  slot(slider_crank_slot::angle_step) = 8.0f * std::atan(1.0f) / crank_turn_steps;
+  slot(slider_crank_slot::angle_step) = 2.0f * std::numbers::pi_v<float> / crank_turn_steps;
   slot(slider_crank_slot::setup_angle) = 5.0f * slot(slider_crank_slot::angle_step);
   generator.slot[generator_kind] = 0;
   SchemeColours c{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cyclic_motion.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double sixth = 2 * M_PI / 6;
+constexpr double sixth = 2 * std::numbers::pi / 6;
 
 void run_setup(const std::string& keys) {
   start_cyclic_session(keys);

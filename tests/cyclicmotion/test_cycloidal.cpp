@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cycloidal.h"
@@ -23,7 +24,7 @@ void run_cycloidal(const std::string& setup, const std::string& motion) {
 
 // G at the rolling angle of step k, in double precision.
 TracePoint expected_g(int k, int n, double h) {
-  double t = 0.0001 + k * (M_PI / 2 / n);
+  double t = 0.0001 + k * (std::numbers::pi / 2 / n);
   double r = mechanism.slot[3];
   return {static_cast<float>(-80 + r * t + h * std::sin(t)), static_cast<float>(r + -20 + h * std::cos(t))};
 }
@@ -115,7 +116,7 @@ TEST(CycloidalMotion, PoleIsTheContactPointAndTheTangentIsPerpendicular) {
     run_cycloidal("Up*2 Enter", "Right*" + std::to_string(k) + " Ins Left Left Enter");
     int n = cycloidal_quarter_steps();  // h = 35: 18
     EXPECT_EQ(n, 18);
-    double t = 0.0001 + k * (M_PI / 2 / n);
+    double t = 0.0001 + k * (std::numbers::pi / 2 / n);
     std::vector<TracePoint> pole = joints(magenta);
     ASSERT_EQ(pole.size(), 2u);  // drawn and erased
     EXPECT_NEAR(pole[0].x, -80 + 20 * t, 1e-3) << k;
@@ -143,7 +144,7 @@ TEST(CycloidalMotion, CuspWhereThePointLiesOnTheRollingCircle) {
   int n = cycloidal_quarter_steps();
   ASSERT_EQ(n, 10);
   RollingPosition p{};
-  cycloidal_position(0.0001f + 2 * n * (1.5707964f / n), p);
+  cycloidal_position(0.0001f + 2 * n * ((std::numbers::pi_v<float> / 2) / n), p);
   EXPECT_NEAR(dist({p.gx, p.gy}, {p.px, p.py}), 0.0f, 0.01f);  // G touches the line at the pole
   EXPECT_NEAR(dist({p.gx, p.gy}, {p.cx, p.cy}), 20.0f, 1e-3f);
   // The trajectory comes down to the cusp and goes straight back up.
@@ -189,14 +190,14 @@ TEST(CycloidalMotion, FamilyOfCirclesAndContactPoints) {
   for (int j = 0; j < 5; ++j) {
     int k = j < 3 ? j : 5;
     RollingPosition p{};
-    cycloidal_position(0.0001f + k * (1.5707964f / 15), p);
-    EXPECT_NEAR(family[j][0].x, p.gx + 10 * std::cos(6.2831855f / 40), 1e-3) << j;
+    cycloidal_position(0.0001f + k * ((std::numbers::pi_v<float> / 2) / 15), p);
+    EXPECT_NEAR(family[j][0].x, p.gx + 10 * std::cos((2 * std::numbers::pi_v<float>) / 40), 1e-3) << j;
   }
   auto contact = lines_with("GPM t=1 m=s c=9 mk=4 sc=1 n=1 ");
   ASSERT_EQ(contact.size(), 6u);  // a pair at positions 3 (Space on), 4 and 5
   for (int k = 3; k <= 5; ++k) {
     RollingPosition p{};
-    cycloidal_position(0.0001f + k * (1.5707964f / 15), p);
+    cycloidal_position(0.0001f + k * ((std::numbers::pi_v<float> / 2) / 15), p);
     for (int j = 0; j < 2; ++j) {
       TracePoint m = points_of(contact[2 * (k - 3) + j])[0];
       EXPECT_NEAR(dist(m, {p.gx, p.gy}), 10.0f, 1e-3f) << k;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "involute.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
+constexpr float half_pi = std::numbers::pi_v<float> / 2;
 
 void run_involute(const std::string& setup, const std::string& motion) {
   start_cyclic_session(setup + " " + motion);
@@ -31,7 +32,7 @@ TracePoint expected_g(double t, double r, double h) {
   return {static_cast<float>(ox + h * std::sin(t)), static_cast<float>(oy + h * std::cos(t))};
 }
 
-double step_angle(int k, int n) { return 0.0001 + k * (M_PI / 2 / n); }
+double step_angle(int k, int n) { return 0.0001 + k * (std::numbers::pi / 2 / n); }
 
 TEST(InvoluteMotion, StepsPerQuarterTurn) {
   struct Case {
@@ -213,7 +214,7 @@ TEST(InvoluteMotion, SegmentKeepsItsAngleToTheLine) {
     EXPECT_NEAR(dist(s[0], s[1]), 80.0f, 1e-3f) << k;
     // Line direction (cos t, -sin t) turned on clockwise by 30 degrees.
     double a = std::atan2(-(s[1].y - s[0].y), s[1].x - s[0].x) - t;
-    EXPECT_NEAR(std::remainder(a - M_PI / 6, M_PI), 0.0, 1e-4) << k;
+    EXPECT_NEAR(std::remainder(a - std::numbers::pi / 6, std::numbers::pi), 0.0, 1e-4) << k;
     TracePoint g = expected_g(t, 20, 10);
     EXPECT_NEAR((s[0].x + s[1].x) / 2, g.x, 1e-3) << k;
   }

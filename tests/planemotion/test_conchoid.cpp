@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "conchoid.h"
 #include "geometry.h"
@@ -43,7 +44,7 @@ TEST_P(ConchoidPositions, FollowTheRodFormulas) {
   mechanism.slot[7] = GetParam().along;
   for (int n : {0, 5, 17, 30, 64, -12}) {
     Placed s = after_steps(n);
-    double th = n * M_PI / 50;
+    double th = n * std::numbers::pi / 50;
     double qx = 20 * std::sin(th), qy = 20 * std::cos(th);
     double dx = qx - 0, dy = qy + 40, d = std::hypot(dx, dy);
     double ux = dx / d, uy = dy / d;
@@ -137,7 +138,7 @@ TEST(Conchoid, PoleWhereQPassesThroughA) {
 // The angle is summed in single precision; it and the counter stay in step over several turns,
 // forwards, backwards and to and fro.
 TEST(Conchoid, AngleAndCounterStayInStep) {
-  const double step = M_PI / 50;
+  const double step = std::numbers::pi / 50;
   ConchoidPhase phase{};
   int position = 0;
   const int runs[] = {450, -730, 137, -37, 1000, -13, 260, -999};
@@ -146,9 +147,9 @@ TEST(Conchoid, AngleAndCounterStayInStep) {
     for (int i = 0; i < std::abs(run); ++i) {
       step_conchoid(phase, direction);
       position += direction;
-      double drift = std::remainder(phase.theta - position * step, 2 * M_PI);
+      double drift = std::remainder(phase.theta - position * step, 2 * std::numbers::pi);
       ASSERT_NEAR(drift, 0.0, 1e-4) << position;
-      ASSERT_LT(std::fabs(phase.theta), 2 * M_PI);
+      ASSERT_LT(std::fabs(phase.theta), 2 * std::numbers::pi);
       ASSERT_EQ(((phase.counter - position) % 200 + 200) % 200, 0) << position;
       ASSERT_LT(phase.n, 201);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "four_bar.h"
 #include "records.h"
@@ -68,9 +69,9 @@ TEST(FourBar, DefaultCrankRocksBetweenDeadPoints) {
   EXPECT_NEAR(cycle.phi_high, dead, 1e-5);
   EXPECT_NEAR(cycle.phi_low, -dead, 1e-5);
   EXPECT_EQ(cycle.steps % 4, 0);
-  EXPECT_NEAR(cycle.step, 2 * M_PI / cycle.steps, 1e-6);
+  EXPECT_NEAR(cycle.step, 2 * std::numbers::pi / cycle.steps, 1e-6);
   // In the middle of the range the crank steps as in a full turn of 100 steps.
-  EXPECT_NEAR(dead * cycle.step, 2 * M_PI / 100, 0.05 * 2 * M_PI / 100);
+  EXPECT_NEAR(dead * cycle.step, 2 * std::numbers::pi / 100, 0.05 * 2 * std::numbers::pi / 100);
 }
 
 TEST(FourBar, StartPositionOfTheDefaults) {
@@ -98,7 +99,7 @@ TEST(FourBar, PositionsAndPolesAgainstDoublePrecision) {
     int k = k0 + n;
     FourBarPosition pos = at_step(cycle, k);
     double middle = 0.5 * (cycle.phi_low + cycle.phi_high), half = 0.5 * (cycle.phi_high - cycle.phi_low);
-    double phi = middle + half * std::cos(2 * M_PI * k / cycle.steps);
+    double phi = middle + half * std::cos(2 * std::numbers::pi * k / cycle.steps);
     Ref r = reference(phi, 2 * k < cycle.steps ? -1 : 1);
     EXPECT_NEAR(pos.phi, phi, 1e-5) << n;
     EXPECT_NEAR(pos.gx, r.gx, 2e-3) << n;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
-constexpr double step = 2 * M_PI / 200;
+constexpr double step = 2 * std::numbers::pi / 200;
 
 std::vector<Point> moving_joints(const std::vector<std::string>& lines) {
   return joint_centres(lines, moving_colour);
