@@ -29,20 +29,6 @@ TracePoint expected_g(int k, int n, double h) {
   return {static_cast<float>(-80 + r * t + h * std::sin(t)), static_cast<float>(r + -20 + h * std::cos(t))};
 }
 
-TEST(CycloidalMotion, StepsPerQuarterTurn) {
-  struct Case {
-    float h, r;
-    int n;
-  };
-  const Case cases[] = {{30, 20, 15}, {20, 20, 10}, {0, 2.5f, 6}, {2.5f, 30, 15}, {100, 20, 52}, {5, 10, 6}};
-  for (const Case& c : cases) {
-    load_cycloidal_defaults();
-    mechanism.slot[7] = c.h;
-    mechanism.slot[3] = c.r;
-    EXPECT_EQ(cycloidal_quarter_steps(), c.n) << c.h << " " << c.r;
-  }
-}
-
 TEST(CycloidalMotion, SetupLimits) {
   struct Case {
     const char* keys;

@@ -34,20 +34,6 @@ TracePoint expected_g(double t, double r, double h) {
 
 double step_angle(int k, int n) { return 0.0001 + k * (std::numbers::pi / 2 / n); }
 
-TEST(InvoluteMotion, StepsPerQuarterTurn) {
-  struct Case {
-    float h, r;
-    int n;
-  };
-  const Case cases[] = {{10, 20, 23}, {0, 2.5f, 12}, {-10, 20, 23}, {40, 30, 54}, {0, 20, 15}};
-  for (const Case& c : cases) {
-    load_involute_defaults();
-    mechanism.slot[5] = c.h;
-    mechanism.slot[3] = c.r;
-    EXPECT_EQ(involute_quarter_steps(), c.n) << c.h << " " << c.r;
-  }
-}
-
 TEST(InvoluteMotion, SetupLimits) {
   struct Case {
     const char* keys;

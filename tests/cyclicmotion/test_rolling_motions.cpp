@@ -1,6 +1,6 @@
-// test_rolling_motions.cpp -- what the three rolling motions must do alike, as a table over the
-// topics: after the Insert constructions and the contact-point displays, nothing is left in
-// exclusive-or but the last position, and the fixed parts stay drawn.
+// test_rolling_motions.cpp -- what the rolling motions must do alike, as tables over the topics:
+// their steps per quarter turn, and after the Insert constructions and the contact-point displays
+// nothing left in exclusive-or but the last position, with the fixed parts still drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "cyclic_motion.h"
 #include "cycloidal.h"
 #include "involute.h"
+#include "records.h"
 #include "test_cyclic_motion_session.h"
 
 namespace {
@@ -96,5 +97,47 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CyclicBackOnTheFamily", &cyclic, "4*12 Tab Enter", "Left*5 Ins Left Left Space Right Enter", 4,
              fixed_circle}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+struct StepsCase {
+  const char* name;
+  void (*load_defaults)();
+  int (*quarter_steps)();
+  int h_slot;  // the generating point's distance from the centre or the line
+  float h, r;
+  int n;
+};
+
+class QuarterTurn : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(QuarterTurn, StepsPerQuarterTurn) {
+  const StepsCase& c = GetParam();
+  c.load_defaults();
+  mechanism.slot[c.h_slot] = c.h;
+  mechanism.slot[3] = c.r;
+  EXPECT_EQ(c.quarter_steps(), c.n) << c.h << " " << c.r;
+}
+
+StepsCase cycloidal_steps(const char* name, float h, float r, int n) {
+  return {name, load_cycloidal_defaults, cycloidal_quarter_steps, 7, h, r, n};
+}
+StepsCase involute_steps(const char* name, float h, float r, int n) {
+  return {name, load_involute_defaults, involute_quarter_steps, 5, h, r, n};
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, QuarterTurn,
+                         testing::Values(cycloidal_steps("Cycloidal30On20", 30, 20, 15),
+                                         cycloidal_steps("Cycloidal20On20", 20, 20, 10),
+                                         cycloidal_steps("CycloidalCentreOnSmallest", 0, 2.5f, 6),
+                                         cycloidal_steps("CycloidalNearOnLargest", 2.5f, 30, 15),
+                                         cycloidal_steps("Cycloidal100On20", 100, 20, 52),
+                                         cycloidal_steps("Cycloidal5On10", 5, 10, 6),
+                                         involute_steps("Involute10On20", 10, 20, 23),
+                                         involute_steps("InvoluteOnTheLine", 0, 2.5f, 12),
+                                         involute_steps("InvoluteBelow", -10, 20, 23),
+                                         involute_steps("Involute40On30", 40, 30, 54),
+                                         involute_steps("InvoluteOnTheLineOf20", 0, 20, 15)),
+                         [](const testing::TestParamInfo<StepsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
