@@ -3,7 +3,7 @@
 #pragma once
 
 struct MechanismParams {
-  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic
+  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic, named in its header
 };
 struct GeneratorKind {
   int slot[3];  // slot 1: 0 point or circle, 1 segment; slot 2: a count

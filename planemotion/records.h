@@ -3,7 +3,7 @@
 #pragma once
 
 struct MechanismParams {
-  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic
+  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic, named in its header
 };
 struct SegmentParams {
   float slot[3];  // slots 1, 2: cardioid segment (half length, angle) or slider line (half length, height)
