@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float half_pi = std::numbers::pi_v<float> / 2;
-
 void run_involute(const std::string& setup, const std::string& motion) {
   start_cyclic_session(setup + " " + motion);
   load_involute_defaults();
