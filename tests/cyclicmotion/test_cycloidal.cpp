@@ -15,11 +15,9 @@ namespace {
 
 // Set-up keys (ending in Enter), then the motion's keys.
 void run_cycloidal(const std::string& setup, const std::string& motion) {
-  start_cyclic_session(setup + " " + motion);
-  load_cycloidal_defaults();
-  define_cycloidal_motion();
-  gks_test_clear_trace();
-  animate_cycloidal_motion();
+  static constexpr RollingTopic topic{"cycloidal", load_cycloidal_defaults, define_cycloidal_motion,
+                                      animate_cycloidal_motion};
+  run_rolling(topic, setup, motion);
 }
 
 // G at the rolling angle of step k, in double precision.

@@ -14,11 +14,9 @@
 namespace {
 
 void run_involute(const std::string& setup, const std::string& motion) {
-  start_cyclic_session(setup + " " + motion);
-  load_involute_defaults();
-  define_involute_motion();
-  gks_test_clear_trace();
-  animate_involute_motion();
+  static constexpr RollingTopic topic{"involute", load_involute_defaults, define_involute_motion,
+                                      animate_involute_motion};
+  run_rolling(topic, setup, motion);
 }
 
 // G at rolling angle t, in double precision, for the base circle about (0, 20 - r).
