@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
-
 void run_involute(const std::string& setup, const std::string& motion) {
   start_cyclic_session(setup + " " + motion);
   load_involute_defaults();
