@@ -105,6 +105,8 @@ void show_prompt(std::span<const PromptPiece> table, int iprompt) {
 }
 
 void draw_title(const TitleTable& table, int icode, int icol) {
+  if (const TitleBox* box = table.cleared)
+    fill_centred_box(box->xc, box->yc, box->dx, box->dy, 1, box->colour);
   GSTXCI(icol);
   for (const TitleText& title : table.titles) {
     if (title.code != icode) continue;

@@ -45,11 +45,21 @@ struct TitleText {
   const char* text;
   int path;  // text path: 0 right, 3 down
 };
+// A solid box drawn before every title (any code), so a new title never lands on an old one.
+struct TitleBox {
+  float xc;  // centre, drawing-area units
+  float yc;
+  float dx;  // half width
+  float dy;  // half height
+  int colour;
+};
 struct TitleTable {
   std::span<const TitleText> titles;
-  bool centred;  // centre/half alignment (else the alignment in force)
+  bool centred;                       // centre/half alignment (else the alignment in force)
+  const TitleBox* cleared = nullptr;  // box filled first, whatever the code (none when null)
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
+// With a cleared box, the box is filled first and an unknown code draws only the box.
 void draw_title(const TitleTable& table, int icode, int icol);
 
 // ---- Band sub-menu ----------------------------------------------------------------------------
