@@ -24,8 +24,9 @@ const TitleText title_texts[] = {
     {2, 0, 80, "Ř E Z   R O T A Č N Í   P L O C H Y", 0},
     {3, 0, 80, "P R Ů N I K   R O T A Č N Í C H   P L O C H", 0},
 };
-// The background box from x -70 to 70 and y 77 to 83: a title replaces the one before it.
-const TitleBox title_box{0, 80, 70, 3, 7};
+// The background box under the titles, x -70 to 70: a title replaces the one before it. It reaches
+// from y 76 to 84 so that the accents of capitals, which rise above their cell, go with it.
+const TitleBox title_box{0, 80, 70, 4, 7};
 const TitleTable titles{title_texts, true, &title_box};
 
 enum SubMenuKindCode { surface_tasks = 1, section_tasks = 2, intersection_tasks = 3 };

@@ -180,7 +180,7 @@ TEST(RevolutionTitle, ClearedBoxThenCentredText) {
   draw_revolution_title(2, 12);
   std::vector<std::string> lines = all_lines();
   ASSERT_GE(lines.size(), 2u);
-  EXPECT_EQ(lines_with("GFA").front(), "GFA t=1 m=s c=7 is=1 n=4 -70,77 70,77 70,83 -70,83");
+  EXPECT_EQ(lines_with("GFA").front(), "GFA t=1 m=s c=7 is=1 n=4 -70,76 70,76 70,84 -70,84");
   std::vector<std::string> texts = lines_with("GTX");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(text_in(texts[0]), "Ř E Z   R O T A Č N Í   P L O C H Y");
