@@ -50,10 +50,8 @@ void draw_circle_generator(float phi, int icol) {
   GSFACI(icol);
   GFA(generator_vertices, eu, ev);
   GFA(generator_vertices, au, av);
-  GSPMCI(icol);
-  GSMK(1);
-  GPM(generator_vertices, eu, ev);
-  GPM(generator_vertices, au, av);
+  draw_vertex_dots(generator_vertices, eu, ev, icol);
+  draw_vertex_dots(generator_vertices, au, av, icol);
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   rotate_about_axis(x1, y1, g.xc - g.r, g.yc, phi);
   rotate_about_axis(x2, y2, g.xc + g.r, g.yc, phi);

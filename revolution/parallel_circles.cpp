@@ -49,9 +49,7 @@ void draw_parallel_circle(float x, float y, float z, int icol) {
     axo_v[k - 1] = axonometry_c_v(px, py, z);
   }
   hollow_polygon(parallel_vertices, plan_u, plan_v, icol);
-  GSPMCI(icol);
-  GSMK(1);
-  GPM(parallel_vertices, plan_u, plan_v);
+  draw_vertex_dots(parallel_vertices, plan_u, plan_v, icol);
   hollow_polygon(parallel_vertices, axo_u, axo_v, icol);
   elevation_segment(0, r, z, 1, icol);
 }

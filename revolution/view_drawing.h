@@ -36,3 +36,6 @@ void mark_point_pair_views(float x, float y1, float y2, float z, int icol);  // 
 void mark_joint_views(float x, float y, float z, int icol);                  // joint symbols, 3 images
 void mark_joint_pair_views(float x, float y1, float y2, float z, int icol);  // two points, 5 joints
 void draw_circle_outline_40(float xc, float yc, float r, int icol);          // hollow 40-gon with dots
+// Dots at the vertices of an outline just drawn; left out in exclusive-or mode, where they would
+// fall on the outline's own pixels and cancel them.
+void draw_vertex_dots(int n, const float* px, const float* py, int icol);

@@ -77,7 +77,12 @@ void draw_circle_outline_40(float xc, float yc, float r, int icol) {
   GSFACI(icol);
   GSFAIS(0);
   GFA(40, px, py);
+  draw_vertex_dots(40, px, py, icol);
+}
+
+void draw_vertex_dots(int n, const float* px, const float* py, int icol) {
+  if (set_write_mode(0) == 6) return;
   GSPMCI(icol);
   GSMK(1);
-  GPM(40, px, py);
+  GPM(n, px, py);
 }

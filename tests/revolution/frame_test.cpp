@@ -98,18 +98,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, RevolutionMenuChoice,
                                          ChoiceCase{"* Tab Left Enter", 4, 4}, ChoiceCase{"Down Enter", 6, 1},
                                          ChoiceCase{"Enter", 0, 1}));
 
-// Items highlighted at each key request of a band menu, from the centre of the highlight box.
-std::vector<float> band_highlights() {
-  std::vector<float> seen;
-  std::vector<std::string> lines = all_lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (!starts_with(lines[i], "GFA t=2 m=x c=15 is=1") || !starts_with(lines[i + 1], "GRQCH")) continue;
-    std::vector<Point> p = line_points(lines[i]);
-    seen.push_back(static_cast<float>((p[0].x + p[1].x) / 2));
-  }
-  return seen;
-}
-
 struct BandCase {
   void (*menu)(int&);
   const char* script;

@@ -44,3 +44,15 @@ inline std::string text_in(const std::string& line) {
   std::size_t b = line.rfind('"');
   return a == std::string::npos || b <= a ? "" : line.substr(a + 1, b - a - 1);
 }
+
+// The centre x of the band menu's highlight at each key request: which item each menu offered.
+inline std::vector<float> band_highlights() {
+  std::vector<float> seen;
+  std::vector<std::string> lines = all_lines();
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!starts_with(lines[i], "GFA t=2 m=x") || !starts_with(lines[i + 1], "GRQCH")) continue;
+    std::vector<Point> p = line_points(lines[i]);
+    seen.push_back(static_cast<float>((p[0].x + p[1].x) / 2));
+  }
+  return seen;
+}

@@ -216,3 +216,22 @@ TEST(SceneFigures, DrawnTwiceInExclusiveOrLeaveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// In exclusive-or mode the vertex dots would cancel the outline's pixels under them: left out.
+TEST(SceneFigures, NoVertexDotsInExclusiveOr) {
+  start_revolution_session("");
+  circle_generator = {20, 0, 30, 10};
+  set_write_mode(6);
+  draw_parallel_circle(10, 5, 20, 11);
+  draw_circle_generator(0.5f, 11);
+  draw_circle_outline_40(0, 0, 10, 11);
+  set_write_mode(3);
+  EXPECT_TRUE(lines_with("GPM t=1 m=x c=11 mk=1").empty());
+  draw_parallel_circle(10, 5, 20, 11);
+  EXPECT_EQ(lines_with("GPM t=1 m=s c=11 mk=1").size(), 1u);
+  circle_generator = {};
+}
+
+}  // namespace

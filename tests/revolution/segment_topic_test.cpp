@@ -108,24 +108,12 @@ TEST(SegmentRotation, TurnedBySixDegreesPerStep) {
   EXPECT_NEAR(p.y, -45 - (30 * std::sin(a) + 10 * std::cos(a)), 1e-3);
 }
 
-// Highlighted band items, one per band menu, from the highlight's centre.
-std::vector<float> band_items_offered() {
-  std::vector<float> seen;
-  std::vector<std::string> lines = all_lines();
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    if (!starts_with(lines[i], "GFA t=2 m=x") || !starts_with(lines[i + 1], "GRQCH")) continue;
-    std::vector<Point> p = line_points(lines[i]);
-    seen.push_back(static_cast<float>((p[0].x + p[1].x) / 2));
-  }
-  return seen;
-}
-
 TEST(SegmentDriver, EachTaskOffersTheNextOne) {
   gks_test_start("Enter Enter Enter Enter Enter Enter Enter Esc Esc");
   open_graphics();
   run_segment_surface_topic();
   // Entry (8), rotation (28), parallels (52), section (68); Esc in the plane entry: back to 8.
-  EXPECT_EQ(band_items_offered(), (std::vector<float>{8, 28, 52, 68, 8}));
+  EXPECT_EQ(band_highlights(), (std::vector<float>{8, 28, 52, 68, 8}));
   EXPECT_TRUE(xor_left_behind(all_lines()).empty());
   EXPECT_FALSE(gks_test_exhausted());
 }
