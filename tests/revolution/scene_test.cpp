@@ -12,6 +12,7 @@
 #include "records.h"
 #include "revolution_session.h"
 #include "scene.h"
+#include "view_drawing.h"
 #include "views.h"
 
 namespace {
