@@ -47,11 +47,11 @@ struct TitleText {
 };
 // A solid box drawn before every title (any code), so a new title never lands on an old one.
 struct TitleBox {
-  float xc;  // centre, drawing-area units
-  float yc;
-  float dx;  // half width
-  float dy;  // half height
-  int colour;
+  float xc;    // centre, drawing-area units
+  float yc;    // (y of the centre)
+  float dx;    // half width
+  float dy;    // half height
+  int colour;  // fill colour
 };
 struct TitleTable {
   std::span<const TitleText> titles;

@@ -20,25 +20,25 @@ extern RevolutionSurfaceColours revolution_colours;
 
 // The trace of the projecting section plane, in screen coordinates of the drawing area.
 struct SectionTrace {
-  int kind;   // 1 trace in the plan (plane perpendicular to it), 2 trace in the elevation
-  float p1x;  // first point of the trace
-  float p1y;
-  float p2x;  // second point, 10 along the trace
-  float p2y;
+  int kind;     // 1 trace in the plan (plane perpendicular to it), 2 trace in the elevation
+  float p1x;    // first point of the trace
+  float p1y;    // (screen y)
+  float p2x;    // second point, 10 along the trace
+  float p2y;    // (screen y)
   float d;      // signed distance of the trace from the image of the axis
   float alpha;  // angle of the trace's normal, radians
   float ax;     // the trace clipped to the view: first end
-  float ay;
-  float bx;  // second end
-  float by;
+  float ay;     // (screen y)
+  float bx;     // second end
+  float by;     // (screen y)
 };
 extern SectionTrace section_trace;
 
 // The section plane a x + b y + c z = d in space coordinates.
 struct SectionPlane {
   float a;  // normal
-  float b;
-  float c;
+  float b;  // (y component)
+  float c;  // (z component)
   float d;  // right-hand side
 };
 extern SectionPlane section_plane;
@@ -67,17 +67,17 @@ extern InclinedSurface inclined_surface;
 // The generating circle, in the frontal plane y = yc.
 struct CircleGenerator {
   float xc;  // centre
-  float yc;
-  float zc;
-  float r;  // radius
+  float yc;  // (y, the frontal plane of the circle)
+  float zc;  // (height)
+  float r;   // radius
 };
 extern CircleGenerator circle_generator;
 
 // A sphere of the intersection topics.
 struct SphereSurface {
   float xc;  // centre
-  float yc;
-  float zc;
-  float r;  // radius
+  float yc;  // (y)
+  float zc;  // (height)
+  float r;   // radius
 };
 extern SphereSurface sphere_surface;

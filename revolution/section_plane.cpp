@@ -44,10 +44,11 @@ void draw_trace_and_plane(int icol) {
   draw_projecting_section_plane(icol);
 }
 
+// What a key may change, kept to take the key back.
 struct TraceState {
-  int kind;
-  float d;
-  float alpha;
+  int kind;     // plan or elevation trace
+  float d;      // distance from the axis' image
+  float alpha;  // angle of the normal
 };
 
 TraceState saved_state() { return {section_trace.kind, section_trace.d, section_trace.alpha}; }

@@ -63,11 +63,11 @@ void draw_parallel_of(int j, int icol) {
 // One section method: a position stepped by the arrows, its figure drawn in exclusive-or, its
 // section points drawn for good; Insert cuts every position.
 struct SectionMethod {
-  int positions;  // positions 0..positions-1 (wrapping) or 0..positions (clamped)
-  bool wraps;     // the positions go round (a turn) or stop at the ends (a segment)
-  int start;      // the first position
-  void (*draw)(int position, int icol);
-  void (*cut)(int position);
+  int positions;                         // positions 0..positions-1 (wrapping) or 0..positions (clamped)
+  bool wraps;                            // the positions go round (a turn) or stop at the ends (a segment)
+  int start;                             // the first position
+  void (*draw)(int position, int icol);  // the figure at a position (drawn twice to erase it)
+  void (*cut)(int position);             // its section points, drawn for good
 };
 
 int next_position(const SectionMethod& m, int position, int step) {
