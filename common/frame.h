@@ -57,6 +57,7 @@ struct TitleTable {
   const TitleBox* cleared_box = nullptr;  // filled in 7 before every title, an unknown code too
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
+// With a cleared box, the box is filled first and an unknown code draws only the box.
 void draw_title(const TitleTable& table, int icode, int icol);
 
 // ---- Band sub-menu ----------------------------------------------------------------------------

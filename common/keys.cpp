@@ -71,6 +71,17 @@ void read_key_arrows(int& ix, int& iy, int& iact) {
   read_key_table(rows, outputs);
 }
 
+// Arrows, PgUp/PgDn and +/- each set their own step; Tab 2, Insert 3, Enter 1, Esc -1.
+void read_keys(int& ix, int& iy, int& iz, int& ir, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 0, -1}, {key::right, 0, 1},  {key::down, 1, -1},  {key::up, 1, 1},
+      {key::pgdn, 2, -1}, {key::pgup, 2, 1},   {key::minus, 3, -1}, {key::plus, 3, 1},
+      {key::tab, 4, 2},   {key::insert, 4, 3}, {key::enter, 4, 1},  {key::esc, 4, -1},
+  };
+  int* const outputs[] = {&ix, &iy, &iz, &ir, &iact};
+  read_key_table(rows, outputs);
+}
+
 void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact) {
   static constexpr KeyRow rows[] = {
       {digit('4'), 0, -1},       {digit('6'), 0, 1}, {digit('2'), 1, -1},
