@@ -13,8 +13,8 @@ enum KeyAction : int {
   action_space = 3,   // read_key_lr
 };
 
-void read_key_lr(int& ix, int& iact);               // Left/Right, Esc, Enter, Insert 2, Space 3
-void read_key_arrows(int& ix, int& iy, int& iact);  // arrows, Tab 2, Enter, Esc
+void read_key_lr(int& ix, int& iact);                           // Left/Right, Esc, Enter, Insert 2, Space 3
+void read_key_arrows(int& ix, int& iy, int& iact);              // arrows, Tab 2, Enter, Esc
 void read_keys(int& ix, int& iy, int& iz, int& ir, int& iact);  // arrows, PgUp/PgDn, + -, Tab 2, Ins 3
 void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact);           // keypad 4 6 2 8, arrows
 void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iact);  // 2 8, arrows, + -
