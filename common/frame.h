@@ -43,13 +43,16 @@ struct TitleText {
   float x;  // position in the drawing area
   float y;
   const char* text;
-  int path;  // text path: 0 right, 3 down
+  int path;           // text path: 0 right, 3 down
+  float spacing = 0;  // character spacing of a title on another path (set, then back to 0)
 };
 struct TitleTable {
   std::span<const TitleText> titles;
   bool centred;  // centre/half alignment (else the alignment in force)
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
+// A title on another path than right takes the normal alignment of its path (a downward one hangs
+// from its point) and its spacing; path and spacing are back to normal afterwards.
 void draw_title(const TitleTable& table, int icode, int icol);
 
 // ---- Band sub-menu ----------------------------------------------------------------------------

@@ -3,6 +3,18 @@
 // Steps are -1 or +1; the action is -1 Esc, 1 Enter, 2 or 3 a mode key, 0 none.
 #pragma once
 
+#include <span>
+
+// One row of a reader's table: the key, the output it writes and the value it writes there.
+// The row with key::esc matches request status 0, as the kit reports Esc that way.
+struct KeyRow {
+  int code;
+  int output;  // index into the reader's outputs
+  int value;
+};
+// The shared reader loop: clears the outputs, then reads keys until one of the table comes.
+void read_key_table(std::span<const KeyRow> rows, std::span<int* const> outputs);
+
 void read_key_lr(int& ix, int& iact);               // Left/Right, Esc, Enter, Insert 2, Space 3
 void read_key_arrows(int& ix, int& iy, int& iact);  // arrows, Tab 2, Enter, Esc
 void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact);           // keypad 4 6 2 8, arrows

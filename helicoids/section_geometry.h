@@ -1,0 +1,14 @@
+// section_geometry.h -- the section plane as a linear equation A y + B z = D for the sections by a
+// moving generator.
+#pragma once
+
+constexpr float section_tolerance = 0.001f;
+
+struct PlaneEquation {
+  float a;  // coefficient of y (1 for the frontal plane)
+  float b;  // coefficient of z (1 for the horizontal plane)
+  float d;  // right-hand side
+  bool frontal;
+};
+// The principal plane of parameter p: frontal y = y0 - z0 - p when p < -tolerance, else z = p.
+PlaneEquation section_plane_equation(float p);
