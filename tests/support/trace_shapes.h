@@ -1,0 +1,87 @@
+// trace_shapes.h -- reading shapes out of the trace: the exclusive-or balance of a stretch of it,
+// the points and texts of a line, and the lines drawn before each key.
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "trace_reading.h"
+
+inline bool is_xor_primitive(const std::string& l) {
+  return l.find(" m=x ") != std::string::npos &&
+         (starts_with(l, "GPL") || starts_with(l, "GPM") || starts_with(l, "GFA") || starts_with(l, "GDP") ||
+          starts_with(l, "GTX"));
+}
+
+// A dot marker is one pixel square whatever the marker scale: the traced scale of dots does not
+// make two drawings differ.
+inline std::string without_dot_scale(const std::string& l) {
+  if (l.find(" mk=1 ") == std::string::npos) return l;
+  std::size_t sc = l.find(" sc=");
+  if (sc == std::string::npos) return l;
+  std::size_t end = l.find(' ', sc + 1);
+  return l.substr(0, sc) + l.substr(end);
+}
+
+// The exclusive-or primitives drawn an odd number of times: what is left on screen.
+inline std::vector<std::string> xor_left_behind(const std::vector<std::string>& lines) {
+  std::map<std::string, int> count;
+  for (const std::string& l : lines)
+    if (is_xor_primitive(l)) ++count[without_dot_scale(l)];
+  std::vector<std::string> odd;
+  for (const auto& [line, n] : count)
+    if (n % 2) odd.push_back(line);
+  return odd;
+}
+
+struct TracePoint {
+  float x, y;
+};
+// The points of a primitive's line ("x,y" tokens after its n= field), or the at= point of a text.
+inline std::vector<TracePoint> points_of(const std::string& line) {
+  std::vector<TracePoint> out;
+  std::istringstream in(line);
+  std::string token;
+  bool after_n = false;
+  while (in >> token) {
+    if (token.rfind("at=", 0) == 0)
+      token = token.substr(3), after_n = true;
+    else if (token.rfind("n=", 0) == 0) {
+      after_n = true;
+      continue;
+    }
+    if (!after_n) continue;
+    std::size_t comma = token.find(',');
+    if (comma == std::string::npos || token.find('=') != std::string::npos) continue;
+    out.push_back({std::stof(token.substr(0, comma)), std::stof(token.substr(comma + 1))});
+  }
+  return out;
+}
+
+// The quoted text of a GTX or GMSG line.
+inline std::string text_of(const std::string& line) {
+  std::size_t a = line.find('"');
+  std::size_t b = line.rfind('"');
+  if (a == std::string::npos || b <= a) return "";
+  return line.substr(a + 1, b - a - 1);
+}
+
+// Lines between two GRQCH answers: chunk k holds what was drawn before the k-th key was read.
+inline std::vector<std::vector<std::string>> chunks_by_key(const std::vector<std::string>& lines) {
+  std::vector<std::vector<std::string>> chunks(1);
+  for (const std::string& l : lines) {
+    if (starts_with(l, "GRQCH")) {
+      chunks.emplace_back();
+      continue;
+    }
+    chunks.back().push_back(l);
+  }
+  return chunks;
+}
+
+inline bool trace_has_no_nan() {
+  std::string t = gks_test_trace();
+  return t.find("nan") == std::string::npos && t.find("inf") == std::string::npos;
+}
