@@ -30,26 +30,6 @@ SpacePoint circle_point(const MovedCircle& m, float s, float t) {
   return {m.cx + s * m.ux + t * m.vx, m.cy + s * m.uy + t * m.vy, m.cz + s * m.uz + t * m.vz};
 }
 
-// The circle point C + X U + Y V lies in the plane when a X + b Y = c: the two points of that line
-// in the circle's own coordinates, or false when a and b both vanish.
-bool line_in_circle_plane(const PlaneEquation& plane, const MovedCircle& m, float (&p1)[2], float (&p2)[2],
-                          float& a, float& b, float& cc) {
-  cc = plane.d - plane.a * m.cy - plane.b * m.cz;
-  a = plane.a * m.uy + plane.b * m.uz;
-  b = plane.a * m.vy + plane.b * m.vz;
-  if (std::fabs(a) <= section_tolerance && std::fabs(b) <= section_tolerance) return false;
-  if (cc == 0) {
-    // Through the centre: the two axis points would coincide.
-    p1[0] = 0, p1[1] = 0, p2[0] = -b, p2[1] = a;
-    return true;
-  }
-  p1[0] = cc / a, p1[1] = 0;
-  p2[0] = 0, p2[1] = cc / b;
-  if (std::fabs(a) <= section_tolerance) p1[0] = 10, p1[1] = cc / b;
-  if (std::fabs(b) <= section_tolerance) p2[0] = cc / a, p2[1] = 10;
-  return true;
-}
-
 }  // namespace
 
 void cut_cyclic_surface_moving() {
@@ -77,7 +57,7 @@ void cut_cyclic_surface_moving() {
     float p1[2], p2[2], a = 0, b = 0, cc = 0;
     bool met = false;
     SpacePoint q1{}, q2{};
-    if (!line_in_circle_plane(plane, m, p1, p2, a, b, cc)) {
+    if (!circle_section_line(plane, m.cy, m.cz, m.uy, m.uz, m.vy, m.vz, p1, p2, a, b, cc)) {
       if (std::fabs(cc) <= section_tolerance)
         draw_moved_circle(m, c.slot[4]);  // the circle lies in the plane
     } else {

@@ -2,6 +2,7 @@
 // definition, wire model and two sections.
 #pragma once
 
+void load_cyclic_surface();  // the topic's defaults, loaded on every entry
 void define_cyclic_surface();
 void draw_cyclic_wire_model();
 void cut_cyclic_surface_moving();

@@ -7,8 +7,6 @@
 #include "surface_steps.h"
 #include "topics.h"
 
-namespace {
-
 void load_cyclic_surface() {
   load_surface_defaults();
   CyclicGenerator& g = cyclic_generator;
@@ -19,6 +17,8 @@ void load_cyclic_surface() {
   g.r = 10.0f;
   derive_cyclic_generator();
 }
+
+namespace {
 
 const SurfaceTopic cyclic_topic{5,
                                 load_cyclic_surface,

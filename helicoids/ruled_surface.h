@@ -2,6 +2,7 @@
 // vertical axis, its definition, wire model and two sections.
 #pragma once
 
+void load_ruled_surface();  // the topic's defaults, loaded on every entry
 void define_ruled_surface();
 void draw_ruled_wire_model();
 void cut_ruled_surface_moving();

@@ -9,8 +9,6 @@
 #include "surface_steps.h"
 #include "topics.h"
 
-namespace {
-
 void load_ruled_surface() {
   load_surface_defaults();
   RuledGenerator& g = ruled_generator;
@@ -18,6 +16,8 @@ void load_ruled_surface() {
   g.x[2] = -30, g.y[2] = 10, g.z[2] = 30;
   // The length stays as the last definition left it, until this visit's definition ends.
 }
+
+namespace {
 
 const SurfaceTopic ruled_topic{3,
                                load_ruled_surface,

@@ -23,5 +23,17 @@ inline std::vector<std::string> band_texts() {
   return out;
 }
 
+// The lines after the last fill of the whole drawing area: what a step's picture starts from.
+inline std::vector<std::string> lines_after_last_clear() {
+  std::vector<std::string> lines = all_lines(), out;
+  for (const std::string& l : lines) {
+    if (starts_with(l, "GFA t=1 m=s c=7 is=1 n=4 -120,-85"))
+      out.clear();
+    else
+      out.push_back(l);
+  }
+  return out;
+}
+
 // Keys read in the session (answers of GRQCH).
 inline std::size_t keys_read() { return lines_of("GRQCH").size(); }
