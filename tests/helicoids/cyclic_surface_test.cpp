@@ -118,6 +118,7 @@ TEST(CyclicDefinition, ChangesWithinTheirLimits) {
     EXPECT_EQ(g.kind, c.kind) << c.script;
     EXPECT_LE(std::fabs(g.d) + g.r, 40) << c.script;
     EXPECT_FALSE(gks_test_exhausted()) << c.script;
+    EXPECT_TRUE(lines_of("BELL").empty()) << c.script;
   }
 }
 

@@ -79,6 +79,7 @@ TEST(RuledDefinition, MovesWithinTheirLimits) {
     EXPECT_EQ(screw.vo, c.vo) << c.script;
     EXPECT_EQ(screw.sense, c.sense) << c.script;
     EXPECT_FLOAT_EQ(g.length, distance_3d(g.x[1], g.y[1], g.z[1], g.x[2], g.y[2], g.z[2]));
+    EXPECT_TRUE(lines_of("BELL").empty()) << "refused silently";
     // What stays drawn in exclusive-or mode on the final picture is the segment's copy: its three
     // plain views.
     std::vector<std::string> left = xor_left_behind(lines_after_last_clear());
