@@ -111,9 +111,16 @@ void draw_title(const TitleTable& table, int icode, int icol) {
   for (const TitleText& title : table.titles) {
     if (title.code != icode) continue;
     if (table.centred) GSTXAL(2, 3);
-    if (title.path != 0) GSTXP(title.path);
+    if (title.path != 0) {
+      GSTXP(title.path);
+      GSCHSP(title.spacing);
+      GSTXAL(0, 0);
+    }
     GTX(title.x, title.y, title.text);
-    if (title.path != 0) GSTXP(0);
+    if (title.path != 0) {
+      GSTXP(0);
+      GSCHSP(0.0f);
+    }
     if (table.centred) GSTXAL(0, 0);
     return;
   }

@@ -43,7 +43,8 @@ struct TitleText {
   float x;  // position in the drawing area
   float y;
   const char* text;
-  int path;  // text path: 0 right, 3 down
+  int path;           // text path: 0 right, 3 down
+  float spacing = 0;  // character spacing of a title on another path (set, then back to 0)
 };
 struct TitleBox {
   float x;  // centre in the drawing area
@@ -58,6 +59,8 @@ struct TitleTable {
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
 // With a cleared box, the box is filled first and an unknown code draws only the box.
+// A title on another path than right takes the normal alignment of its path (a downward one hangs
+// from its point) and its spacing; path and spacing are back to normal afterwards.
 void draw_title(const TitleTable& table, int icode, int icol);
 
 // ---- Band sub-menu ----------------------------------------------------------------------------

@@ -1,25 +1,17 @@
 // keys.cpp -- the key readers: each one a table of the keys it knows, read by one shared loop.
 #include "keys.h"
 
-#include <span>
-
 #include "gks.h"
 #include "screen.h"
 
 namespace {
 
-// One row of a reader's table: the key, the output it writes and the value it writes there.
-// The row with key::esc matches request status 0, as the kit reports Esc that way.
-struct KeyRow {
-  int code;
-  int output;  // index into the reader's outputs
-  int value;
-};
-
 bool row_matches(const KeyRow& row, int stat, int k) {
   if (row.code == key::esc) return stat == 0;
   return k == row.code;
 }
+
+}  // namespace
 
 // Blocks until a key of the table is pressed; "*" lets the user move the pointer on the way.
 void read_key_table(std::span<const KeyRow> rows, std::span<int* const> outputs) {
@@ -43,6 +35,8 @@ void read_key_table(std::span<const KeyRow> rows, std::span<int* const> outputs)
     }
   }
 }
+
+namespace {
 
 constexpr int digit(char c) { return key::character(c); }
 

@@ -3,6 +3,8 @@
 // Steps are -1 or +1; the action is -1 Esc, 1 Enter, 2 or 3 a mode key, 0 none.
 #pragma once
 
+#include <span>
+
 // The action a reader hands back.
 enum KeyAction : int {
   action_esc = -1,
@@ -12,6 +14,16 @@ enum KeyAction : int {
   action_tab = 2,     // the arrow and keypad readers
   action_space = 3,   // read_key_lr
 };
+
+// One row of a reader's table: the key, the output it writes and the value it writes there.
+// The row with key::esc matches request status 0, as the kit reports Esc that way.
+struct KeyRow {
+  int code;
+  int output;  // index into the reader's outputs
+  int value;
+};
+// The shared reader loop: clears the outputs, then reads keys until one of the table comes.
+void read_key_table(std::span<const KeyRow> rows, std::span<int* const> outputs);
 
 void read_key_lr(int& ix, int& iact);                           // Left/Right, Esc, Enter, Insert 2, Space 3
 void read_key_arrows(int& ix, int& iy, int& iact);              // arrows, Tab 2, Enter, Esc
