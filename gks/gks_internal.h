@@ -106,6 +106,17 @@ struct LocatorInit {
   bool set = false;           // a GINLC has been given
 };
 
+// What one run of the kit keeps beside the GKS state lists: GOPKS and GCLKS leave it as it is.
+struct RunState {
+  bool session_started = false;    // the environment, the trace and the script are set up
+  bool png_written = false;        // GKS_PNG is written once, at the end
+  bool snapshot_taken = false;     // the picture of the last input request is kept for GKS_PNG
+  int choice_mode[3] = {0, 0, 0};  // per choice device: 0 request, 1 sample
+  int exhausted_answers = 0;       // Esc answers given since the script ran out
+  bool trace_capture = false;      // trace lines are kept in memory (tests)
+  std::string captured_trace;      // the lines kept
+};
+
 struct State {
   Level level = Level::closed;
   int wkid = 0;
@@ -124,12 +135,13 @@ struct State {
   int write_mode = 3;
   // input
   LocatorInit locator;
-  int choice2_mode = 0;  // 0 request, 1 sample, 2 event
   int console_column = 0;
   int error_unit = 0;  // unit of the error file given to GOPKS
+  RunState run;        // the run's own state
 };
 State& state();
-void reset_state();
+void reset_state();                              // everything, the run's own state too
+void restart_state_lists();                      // GOPKS and GCLKS: the state lists only
 bool check_level(Level needed, const char* op);  // logs error and returns false when below
 bool check_workstation(int wkid, const char* op);
 bool check_colour(int ci, const char* op);
@@ -144,7 +156,6 @@ void error_files_reset();
 std::string error_text(int number);
 
 void trace_open(const char* path);
-void trace_capture(bool on);  // keep trace lines in memory (tests)
 bool tracing();
 void trace_line(const std::string& line);
 void trace_close();
@@ -153,7 +164,6 @@ std::string trace_quote(const std::u32string& text);
 std::string trace_quote_utf8(const std::string& text);
 std::string trace_number(float v);
 std::string trace_key(int stat, int choice);
-extern std::string captured_trace;
 extern std::string captured_errors;
 
 // ---- Text helpers ------------------------------------------------------------------------------
@@ -220,9 +230,7 @@ void note_input_request();
 void write_png_file(const std::string& path);
 bool write_png(const std::string& path, const Surface& s, const float palette[][3]);
 
-void start_session();  // environment, trace and script, once per run
-void reset_session();
-void reset_input();
+void start_session();                     // environment, trace and script, once per run
 [[noreturn]] void terminate(int status);  // close everything in order and end the process
 
 }  // namespace gks

@@ -11,8 +11,6 @@ using namespace gks;
 namespace {
 
 constexpr int exhausted_answers_allowed = 100;
-int exhausted_answers = 0;
-int choice_mode[3] = {0, 0, 0};  // per choice device: 0 request, 1 sample
 
 bool check_input(int wkid, const char* op) {
   return check_level(Level::ws_open, op) && check_workstation(wkid, op) && backend() != nullptr;
@@ -20,7 +18,7 @@ bool check_input(int wkid, const char* op) {
 
 // The script ran out: the request answers Esc, and a program that never leaves ends after a while.
 void answer_exhausted() {
-  if (++exhausted_answers <= exhausted_answers_allowed) return;
+  if (++state().run.exhausted_answers <= exhausted_answers_allowed) return;
   if (config().test_mode) return;
   std::fprintf(stderr, "gks: the input script is exhausted and the program did not end\n");
   terminate(3);
@@ -68,17 +66,13 @@ void locate(Point ndc, const Point* world1, int& tnr, float& px, float& py) {
 }  // namespace
 
 namespace gks {
-bool headless_exhausted() { return exhausted_answers > exhausted_answers_allowed; }
-void reset_input() {
-  exhausted_answers = 0;
-  choice_mode[0] = choice_mode[1] = choice_mode[2] = 0;
-}
+bool headless_exhausted() { return state().run.exhausted_answers > exhausted_answers_allowed; }
 }  // namespace gks
 
 void GRQCH(int wkid, int chdnr, int& stat, int& chnr) {
   if (!check_input(wkid, "GRQCH")) return;
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GRQCH");
-  if (choice_mode[chdnr] != 0) return report_error(141, "GRQCH");
+  if (state().run.choice_mode[chdnr] != 0) return report_error(141, "GRQCH");
   note_input_request();
   backend()->present();
   for (;;) {
@@ -173,13 +167,13 @@ void GSCHM(int wkid, int chdnr, int mode, int) {
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GSCHM");
   if (mode == 2) return report_error(143, "GSCHM");
   if (mode < 0 || mode > 2) return report_error(2000, "GSCHM");
-  choice_mode[chdnr] = mode;
+  state().run.choice_mode[chdnr] = mode;
 }
 
 void GSMCH(int wkid, int chdnr, int& stat, int& chnr) {
   if (!check_input(wkid, "GSMCH")) return;
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GSMCH");
-  if (choice_mode[chdnr] != 1) return report_error(142, "GSMCH");
+  if (state().run.choice_mode[chdnr] != 1) return report_error(142, "GSMCH");
   note_input_request();
   backend()->present();
   stat = 2;

@@ -9,9 +9,6 @@ namespace gks {
 
 namespace {
 
-bool started = false;
-bool png_written = false;
-bool snapshot_taken = false;
 Surface snapshot;
 float snapshot_palette[palette_size][3];
 
@@ -35,18 +32,13 @@ Config& config() { return the_config; }
 
 // Called by GOPKS: the trace and the script are set up before the program draws anything.
 void start_session() {
-  if (started) return;
-  started = true;
+  RunState& run = state().run;
+  if (run.session_started) return;
+  run.session_started = true;
   Config& c = the_config;
   if (c.test_mode) return;
   if (!c.trace_path.empty()) trace_open(c.trace_path.c_str());
   if (!c.script_path.empty() && !headless_load_script_file(c.script_path.c_str())) std::exit(3);
-}
-
-void reset_session() {
-  started = false;
-  png_written = false;
-  snapshot_taken = false;
 }
 
 void note_input_request() {
@@ -56,14 +48,15 @@ void note_input_request() {
   snapshot.height = s.height;
   snapshot.pixels = s.pixels;
   std::copy(&picture().palette[0][0], &picture().palette[0][0] + palette_size * 3, &snapshot_palette[0][0]);
-  snapshot_taken = true;
+  state().run.snapshot_taken = true;
 }
 
 void write_png_file(const std::string& path) {
-  if (png_written) return;
-  png_written = true;
-  bool ok = snapshot_taken ? write_png(path, snapshot, snapshot_palette)
-                           : write_png(path, picture().surface, picture().palette);
+  RunState& run = state().run;
+  if (run.png_written) return;
+  run.png_written = true;
+  bool ok = run.snapshot_taken ? write_png(path, snapshot, snapshot_palette)
+                               : write_png(path, picture().surface, picture().palette);
   if (!ok) std::fprintf(stderr, "gks: cannot write %s\n", path.c_str());
 }
 

@@ -5,11 +5,8 @@
 
 namespace gks {
 
-std::string captured_trace;
-
 namespace {
 std::FILE* trace_file = nullptr;
-bool capture = false;
 }  // namespace
 
 void trace_open(const char* path) {
@@ -18,21 +15,16 @@ void trace_open(const char* path) {
   if (!trace_file) std::fprintf(stderr, "gks: cannot write the trace file %s\n", path);
 }
 
-void trace_capture(bool on) {
-  capture = on;
-  captured_trace.clear();
-}
-
-bool tracing() { return trace_file != nullptr || capture; }
+bool tracing() { return trace_file != nullptr || state().run.trace_capture; }
 
 void trace_line(const std::string& line) {
   if (trace_file) {
     std::fputs(line.c_str(), trace_file);
     std::fputc('\n', trace_file);
   }
-  if (capture) {
-    captured_trace += line;
-    captured_trace += '\n';
+  if (state().run.trace_capture) {
+    state().run.captured_trace += line;
+    state().run.captured_trace += '\n';
   }
 }
 
