@@ -115,6 +115,7 @@ struct RunState {
   int exhausted_answers = 0;       // Esc answers given since the script ran out
   bool trace_capture = false;      // trace lines are kept in memory (tests)
   std::string captured_trace;      // the lines kept
+  std::string lost_outputs;        // one line for each output that could not be written
 };
 
 struct State {
@@ -154,6 +155,26 @@ int locator_transformation(Point ndc);  // highest input priority viewport holdi
 void report_error(int number, const char* op);
 void error_files_reset();
 std::string error_text(int number);
+// A word or a file name for a message: at most max_chars characters, and the bytes that are not
+// printable as escapes, so a message stays one readable line.
+std::string printable(std::string_view s, std::size_t max_chars);
+constexpr std::size_t shown_path_chars = 200;
+
+// An output file written under a temporary name beside its target and renamed onto it when it is
+// complete (a device or a pipe is written in place). Every failure keeps the first errno.
+struct OutputFile {
+  std::FILE* file = nullptr;  // open for writing
+  std::string name;           // the name as given, for messages
+  std::string target;         // where the finished file goes (a link's file, not the link)
+  std::string temporary;      // where it is being written; empty when written in place
+  int error = 0;              // errno of the first failure, 0 while all is well
+};
+bool output_open(OutputFile& f, const std::string& path);
+bool output_write(OutputFile& f, const void* data, std::size_t n);
+bool output_finish(OutputFile& f);              // close and rename; false when the file is lost
+void output_abandon(OutputFile& f, int error);  // close and remove what was written
+// A lost output is reported on one line and makes the run end with status 4.
+void report_lost_output(const std::string& message);
 
 void trace_open(const char* path);
 bool tracing();
@@ -182,6 +203,7 @@ struct Event {
   int code = 0;      // key: the choice value; idle: the count
   Point at{0, 0};    // pick: world point of transformation 1; pick_ndc, motion: NDC
   std::string file;  // shot
+  int line = 0;      // shot: its line in the script
 };
 inline Event event_of(EventKind kind) {
   Event e;
@@ -219,6 +241,8 @@ bool headless_exhausted();
 struct Config {
   std::string script_path, trace_path, png_path;
   int width = 1280;
+  std::string bad_width;  // a GKS_WIDTH that is refused at start-up, as given
+  bool width_refused = false;
   bool test_mode = false;
   std::string test_script;
   int test_width = 1280;
@@ -228,7 +252,8 @@ Config& config();
 // PNG of the picture as it stood at the last input request.
 void note_input_request();
 void write_png_file(const std::string& path);
-bool write_png(const std::string& path, const Surface& s, const float palette[][3]);
+// false: nothing is left under the path, and error holds the cause
+bool write_png(const std::string& path, const Surface& s, const float palette[][3], std::string& error);
 
 void start_session();                     // environment, trace and script, once per run
 [[noreturn]] void terminate(int status);  // close everything in order and end the process

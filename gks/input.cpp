@@ -2,6 +2,7 @@
 // (keys, picks, script commands); the rules of which request takes which event live here, so the
 // window and the script behave the same.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "gks_internal.h"
@@ -20,11 +21,19 @@ bool check_input(int wkid, const char* op) {
 void answer_exhausted() {
   if (++state().run.exhausted_answers <= exhausted_answers_allowed) return;
   if (config().test_mode) return;
-  std::fprintf(stderr, "gks: the input script is exhausted and the program did not end\n");
+  std::fprintf(stderr,
+               "gks: script %s: exhausted, and the program still waits for input after %d answers of Esc\n",
+               printable(config().script_path, shown_path_chars).c_str(), exhausted_answers_allowed);
   terminate(3);
 }
 
-void run_shot(const Event& e) { write_png(e.file, picture().surface, picture().palette); }
+void run_shot(const Event& e) {
+  std::string error;
+  if (!write_png(e.file, picture().surface, picture().palette, error))
+    report_lost_output("script " + printable(config().script_path, shown_path_chars) + ", line " +
+                       std::to_string(e.line) + ": cannot write the shot " +
+                       printable(e.file, shown_path_chars) + ": " + error);
+}
 
 // Events every blocking request treats alike; true when the script is exhausted, and the request
 // then answers as Esc.
@@ -110,7 +119,9 @@ void GRQLC(int wkid, int lcdnr, int& stat, int& tnr, float& px, float& py) {
     backend()->wait_event(e, true);
     if (e.kind == EventKind::pick) {
       Point world = e.at;
-      locate(world_to_ndc(1, world), &world, tnr, px, py);
+      Point ndc = world_to_ndc(1, world);
+      if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) continue;  // no pointer is there
+      locate(ndc, &world, tnr, px, py);
       break;
     }
     if (e.kind == EventKind::pick_ndc) {

@@ -12,14 +12,29 @@ namespace {
 Surface snapshot;
 float snapshot_palette[palette_size][3];
 
+constexpr int min_width = 16, max_width = 8192;
+
+// A whole decimal number of pixels in range, or 0.
+int parse_width(std::string_view text) {
+  if (text.empty() || text.size() > 5) return 0;
+  int w = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    w = w * 10 + (c - '0');
+  }
+  return w >= min_width && w <= max_width ? w : 0;
+}
+
 Config read_environment() {
   Config c;
   if (const char* v = std::getenv("GKS_SCRIPT")) c.script_path = v;
   if (const char* v = std::getenv("GKS_TRACE")) c.trace_path = v;
   if (const char* v = std::getenv("GKS_PNG")) c.png_path = v;
   if (const char* v = std::getenv("GKS_WIDTH")) {
-    int w = std::atoi(v);
-    if (w >= 16 && w <= 8192) c.width = w;
+    int w = parse_width(v);
+    c.width_refused = w == 0;
+    if (w != 0) c.width = w;
+    if (w == 0) c.bad_width = v;
   }
   return c;
 }
@@ -37,8 +52,19 @@ void start_session() {
   run.session_started = true;
   Config& c = the_config;
   if (c.test_mode) return;
-  if (!c.trace_path.empty()) trace_open(c.trace_path.c_str());
+  if (c.width_refused) {
+    std::fprintf(stderr, "gks: GKS_WIDTH '%s' is not a whole number of pixels from %d to %d\n",
+                 printable(c.bad_width, 40).c_str(), min_width, max_width);
+    std::exit(2);
+  }
   if (!c.script_path.empty() && !headless_load_script_file(c.script_path.c_str())) std::exit(3);
+  if (!c.trace_path.empty()) trace_open(c.trace_path.c_str());
+}
+
+void report_lost_output(const std::string& message) {
+  std::fprintf(stderr, "gks: %s\n", message.c_str());
+  std::fflush(stderr);
+  state().run.lost_outputs += message + "\n";
 }
 
 void note_input_request() {
@@ -55,9 +81,10 @@ void write_png_file(const std::string& path) {
   RunState& run = state().run;
   if (run.png_written) return;
   run.png_written = true;
-  bool ok = run.snapshot_taken ? write_png(path, snapshot, snapshot_palette)
-                               : write_png(path, picture().surface, picture().palette);
-  if (!ok) std::fprintf(stderr, "gks: cannot write %s\n", path.c_str());
+  std::string error;
+  bool ok = run.snapshot_taken ? write_png(path, snapshot, snapshot_palette, error)
+                               : write_png(path, picture().surface, picture().palette, error);
+  if (!ok) report_lost_output("cannot write the picture " + printable(path, shown_path_chars) + ": " + error);
 }
 
 void terminate(int status) {
@@ -69,9 +96,10 @@ void terminate(int status) {
   }
   st.level = Level::closed;
   trace_close();
+  bool lost = !state().run.lost_outputs.empty();
   error_files_reset();
   std::fflush(stdout);
-  std::exit(status);
+  std::exit(status == 0 && lost ? 4 : status);
 }
 
 }  // namespace gks

@@ -116,6 +116,9 @@ void GCLKS() {
     return;
   }
   restart_state_lists();
+  // The run's outputs are complete: a lost one gives the run its own exit status.
+  trace_close();
+  if (!state().run.lost_outputs.empty() && !config().test_mode) terminate(4);
 }
 
 void GOPWK(int wkid, int /*conid*/, int /*wtype*/) {

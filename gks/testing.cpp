@@ -30,6 +30,7 @@ std::string gks_test_trace() { return state().run.captured_trace; }
 void gks_test_clear_trace() { state().run.captured_trace.clear(); }
 bool gks_test_exhausted() { return headless_exhausted(); }
 std::string gks_test_error_log() { return captured_errors; }
+std::string gks_test_lost_outputs() { return state().run.lost_outputs; }
 
 const std::uint8_t* gks_test_picture(int& width, int& height) {
   const Surface& s = picture().surface;
