@@ -27,11 +27,16 @@ void answer_exhausted() {
   terminate(3);
 }
 
+std::string script_place(int line) {
+  const std::string& path = config().script_path;
+  return "script " + (path.empty() ? "" : printable(path, shown_path_chars) + ", ") + "line " +
+         std::to_string(line);
+}
+
 void run_shot(const Event& e) {
   std::string error;
   if (!write_png(e.file, picture().surface, picture().palette, error))
-    report_lost_output("script " + printable(config().script_path, shown_path_chars) + ", line " +
-                       std::to_string(e.line) + ": cannot write the shot " +
+    report_lost_output(script_place(e.line) + ": cannot write the shot " +
                        printable(e.file, shown_path_chars) + ": " + error);
 }
 

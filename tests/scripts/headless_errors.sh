@@ -11,12 +11,20 @@ prog=$build/planemotion/planemotion
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A run in bounded memory (where the program is not built with a sanitizer, which reserves more)
+# and time, so that a regression cannot take the machine's memory or hang the test.
+memory_limit=400000
+grep -q __asan_init "$prog" 2>/dev/null && memory_limit=unlimited
+run_bounded() {  # VAR=VALUE...
+  (ulimit -v "$memory_limit" && exec timeout 30 env "$@" "$prog" </dev/null >out.txt 2>err.txt)
+}
+
 # One case: the name, the expected status, a pattern the one line of standard error must match,
 # and the environment of the run. The script is script.txt unless GKS_SCRIPT is given.
 check() {
   local name=$1 status=$2 pattern=$3
   shift 3
-  env GKS_SCRIPT=script.txt "$@" "$prog" </dev/null >out.txt 2>err.txt
+  run_bounded GKS_SCRIPT=script.txt "$@"
   local rc=$?
   [ "$rc" -eq "$status" ] || fail "$name: exit status $rc, expected $status: $(head -c 300 err.txt)"
   [ "$(wc -l <err.txt)" -eq 1 ] || fail "$name: expected one line on standard error, got: $(head -c 600 err.txt)"
@@ -60,7 +68,7 @@ if [ "${2:-}" = "--mounts" ]; then
   # A disk with 8 KB free: the picture (about 10 KB) and the trace (about 16 KB) begin to be written.
   dd if=/dev/zero of=part/filler bs=4k count=14 2>/dev/null
   printf 'Down*3 Enter Esc Down*3 Enter Esc Down*3 Enter Esc Esc\n' >script.txt
-  GKS_SCRIPT=script.txt GKS_PNG=part/picture.png GKS_TRACE=part/trace.txt "$prog" </dev/null >out.txt 2>err.txt
+  run_bounded GKS_SCRIPT=script.txt GKS_PNG=part/picture.png GKS_TRACE=part/trace.txt
   rc=$?
   [ "$rc" -eq 4 ] || fail "nearly full disk: exit status $rc"
   grep -qx "gks: cannot write the picture part/picture.png: No space left on device" err.txt &&
@@ -77,17 +85,11 @@ cd "$dir"
 # --- Scripts: each error has status 3 and names the file, the line and the word ---
 printf 'Esc' >esc.txt
 repeat30() { for _ in $(seq 30); do printf '%s ' "$1"; done; }
-# The memory the program may take, where it is not built with a sanitizer (which reserves more).
-memory_limit=""
-grep -q __asan_init "$prog" 2>/dev/null || memory_limit="ulimit -v 400000;"
 printf 'Esc %s\n' "$(repeat30 'Right*9999999')" >script.txt
-bash -c "$memory_limit exec env GKS_SCRIPT=script.txt '$prog'" </dev/null >out.txt 2>err.txt
-rc=$?
-[ "$rc" -eq 3 ] || fail "thirty large repeats: exit status $rc"
-grep -qE "^gks: script script\.txt, line 1: the repeat count in 'Right\*9999999' is not a whole number from 0 to 1000000$" err.txt ||
-  fail "thirty large repeats: $(cat err.txt)"
+check "thirty large repeats" 3 \
+  "^gks: script script\.txt, line 1: the repeat count in 'Right\*9999999' is not a whole number from 0 to 1000000$"
 printf 'Esc %s\n' "$(repeat30 'Right*1000000')" >script.txt
-bash -c "$memory_limit exec env GKS_SCRIPT=script.txt '$prog'" </dev/null >out.txt 2>err.txt
+run_bounded GKS_SCRIPT=script.txt
 rc=$?
 [ "$rc" -eq 0 ] || fail "thirty repeats of 1000000 after Esc in bounded memory: exit status $rc: $(cat err.txt)"
 
@@ -97,7 +99,8 @@ check "a directory as the script" 3 "^gks: script adir: is a directory, not a re
 mkfifo apipe
 check "a pipe as the script" 3 "^gks: script apipe: is a pipe, not a regular file$" GKS_SCRIPT=apipe
 check "a missing script" 3 "^gks: script missing\.txt: No such file or directory$" GKS_SCRIPT=missing.txt
-head -c 17000000 /dev/zero | tr '\0' 'x' >huge.txt
+printf 'Sideways\n' >huge.txt
+truncate -s 50M huge.txt  # fails at its first word, and is not read at all
 check "a script over 16 MB" 3 "^gks: script huge\.txt: is larger than 16 MB$" GKS_SCRIPT=huge.txt
 while read -r text line word; do
   printf "$text" >script.txt
