@@ -294,13 +294,15 @@ bool headless_load_script_text(std::string_view text, std::string& error) {
 }
 
 bool headless_load_script_file(const char* path) {
-  std::string text, error;
+  std::string error;
   std::string name = printable(path, shown_path_chars);
-  if (!read_script(path, text, error)) {
+  script = Script{};
+  clock_ticks = 0;
+  if (!read_script(path, script.text, error)) {  // read straight into its place: no second copy
     std::fprintf(stderr, "gks: script %s: %s\n", name.c_str(), error.c_str());
     return false;
   }
-  if (!headless_load_script_text(text, error)) {
+  if (!check_script(script.text, error)) {
     std::fprintf(stderr, "gks: script %s, %s\n", name.c_str(), error.c_str());
     return false;
   }
