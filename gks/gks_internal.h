@@ -241,8 +241,8 @@ bool headless_exhausted();
 struct Config {
   std::string script_path, trace_path, png_path;
   int width = 1280;
-  std::string bad_width;  // a GKS_WIDTH that is refused at start-up, as given
-  bool width_refused = false;
+  std::string bad_width;       // a GKS_WIDTH that is refused at start-up, as given
+  bool width_refused = false;  // GKS_WIDTH is set but not a width: the run does not start
   bool test_mode = false;
   std::string test_script;
   int test_width = 1280;

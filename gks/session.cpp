@@ -33,8 +33,10 @@ Config read_environment() {
   if (const char* v = std::getenv("GKS_WIDTH")) {
     int w = parse_width(v);
     c.width_refused = w == 0;
-    if (w != 0) c.width = w;
-    if (w == 0) c.bad_width = v;
+    if (c.width_refused)
+      c.bad_width = v;
+    else
+      c.width = w;
   }
   return c;
 }
