@@ -1,5 +1,5 @@
-// session.cpp -- what the kit reads from the environment, the picture kept for GKS_PNG, and the
-// orderly end of the process (window closed, script exhausted).
+// session.cpp -- what the kit reads from the environment, the picture kept for GKS_PNG, the outputs
+// that could not be written, and the orderly end of the process (window closed, script exhausted).
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,7 +47,8 @@ Config the_config = read_environment();
 
 Config& config() { return the_config; }
 
-// Called by GOPKS: the trace and the script are set up before the program draws anything.
+// Called by GOPKS: the width is checked, the script read and the trace opened before the program
+// draws anything.
 void start_session() {
   RunState& run = state().run;
   if (run.session_started) return;
