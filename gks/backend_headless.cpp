@@ -1,10 +1,15 @@
 // backend_headless.cpp -- the headless back end: input from a script of key names and picks, no
 // window, a virtual clock. It is the template the desktop back end follows.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <vector>
 
 #include "gks_internal.h"
@@ -13,8 +18,28 @@ namespace gks {
 
 namespace {
 
-std::vector<Event> events;
-std::size_t next_event = 0;
+constexpr std::size_t max_script_bytes = 16u << 20;
+constexpr int max_repeat = 1000000;
+constexpr int max_idle = 9999999;
+constexpr std::size_t shown_word_chars = 40;
+
+// A place in the script's text.
+struct Cursor {
+  std::size_t pos = 0;  // next byte to read
+  int line = 1;         // line of that byte
+};
+
+// The script of the run: its text, read once whole, and the run's place in it. A repeat is kept
+// as its key and the presses still to come, never press by press.
+struct Script {
+  std::string text;           // the whole script (at most max_script_bytes)
+  Cursor at;                  // the next command
+  Event repeat;               // the key of the repeat under way
+  int repeat_left = 0;        // its presses still to come
+  std::vector<Event> pushed;  // events given back to the stream, the last one first
+};
+
+Script script;
 long clock_ticks = 0;
 
 struct KeyName {
@@ -28,14 +53,16 @@ const KeyName key_names[] = {
     {"tab", 1, key::tab},    {"space", 1, key::space},   {"enter", 1, key::enter}, {"esc", 0, -1},
 };
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
 
 // A key token: a name, F1..F10, or one printable character.
-bool parse_key(const std::string& token, Event& e) {
+bool parse_key(std::string_view token, Event& e) {
   e = event_of(EventKind::key);
+  if (token.size() > 6) return false;  // longer than any key name
   std::string name = lower(token);
   for (const KeyName& k : key_names)
     if (name == k.name) {
@@ -60,79 +87,147 @@ bool parse_key(const std::string& token, Event& e) {
   return false;
 }
 
-bool parse_number(const std::string& s, float& v) {
+// A finite number: one that overflows a float, an infinity or a NaN is refused.
+bool parse_number(std::string_view s, float& v) {
+  if (s.empty() || s.size() > 64) return false;
+  std::string digits(s);
   char* end = nullptr;
-  v = std::strtof(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+  v = std::strtof(digits.c_str(), &end);
+  return *end == '\0' && std::isfinite(v);
 }
 
-bool parse_count(const std::string& s, int& n) {
+bool parse_count(std::string_view s, int largest, int& n) {
   if (s.empty() || s.size() > 7) return false;
   for (char c : s)
     if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-  n = std::atoi(s.c_str());
+  n = std::atoi(std::string(s).c_str());
+  return n <= largest;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The next word from the cursor, past blanks and comments; false at the end of the script.
+bool next_word(std::string_view text, Cursor& c, std::string_view& word, int& line) {
+  for (;;) {
+    while (c.pos < text.size() && is_blank(text[c.pos])) c.line += text[c.pos++] == '\n';
+    if (c.pos < text.size() && text[c.pos] == '#') {
+      while (c.pos < text.size() && text[c.pos] != '\n') ++c.pos;
+      continue;
+    }
+    if (c.pos >= text.size()) return false;
+    std::size_t start = c.pos;
+    while (c.pos < text.size() && !is_blank(text[c.pos]) && text[c.pos] != '#') ++c.pos;
+    word = text.substr(start, c.pos - start);
+    line = c.line;
+    return true;
+  }
+}
+
+std::string quoted(std::string_view word) { return "'" + printable(word, shown_word_chars) + "'"; }
+
+// The next command of the script as one event (a key with its number of presses); false at the
+// end of the script, or on a syntax error, which `error` then describes.
+bool next_command(std::string_view text, Cursor& c, Event& e, int& presses, std::string& error) {
+  std::string_view t;
+  int line = 0;
+  if (!next_word(text, c, t, line)) return false;
+  auto fail = [&](int at, const std::string& why) {
+    error = "line " + std::to_string(at) + ": " + why;
+    return false;
+  };
+  presses = 1;
+  std::string word = t.size() <= 7 ? lower(t) : std::string();
+  if (word == "pick" || word == "pickndc") {
+    e = event_of(word == "pick" ? EventKind::pick : EventKind::pick_ndc);
+    float* xy[2] = {&e.at.x, &e.at.y};
+    for (float* v : xy) {
+      std::string_view n;
+      int at = line;
+      if (!next_word(text, c, n, at)) return fail(line, "'" + word + "' needs two numbers, the script ends");
+      if (!parse_number(n, *v)) return fail(at, "'" + word + "' needs two finite numbers, not " + quoted(n));
+    }
+    return true;
+  }
+  if (word == "idle") {
+    e = event_of(EventKind::idle);
+    std::string_view n;
+    int at = line;
+    if (!next_word(text, c, n, at)) return fail(line, "'idle' needs a count, the script ends");
+    if (!parse_count(n, max_idle, e.code))
+      return fail(at, "'idle' needs a count up to 9999999, not " + quoted(n));
+    return true;
+  }
+  if (word == "shot") {
+    e = event_of(EventKind::shot);
+    std::string_view file;
+    if (!next_word(text, c, file, e.line)) return fail(line, "'shot' needs a file name, the script ends");
+    e.file = file;
+    return true;
+  }
+  std::string_view base = t;
+  std::size_t star = t.rfind('*');
+  if (t.size() > 1 && star != std::string_view::npos && star > 0) {
+    base = t.substr(0, star);
+    if (!parse_count(t.substr(star + 1), max_repeat, presses))
+      return fail(line, "the repeat count in " + quoted(t) + " is not a whole number from 0 to 1000000");
+  }
+  if (!parse_key(base, e)) return fail(line, "unknown key " + quoted(t));
   return true;
 }
 
-bool parse_script(std::string_view text, std::vector<Event>& out, std::string& error) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int line_no = 0;
-  std::vector<std::string> tokens;
-  std::vector<int> token_lines;
-  while (std::getline(lines, line)) {
-    ++line_no;
-    line = line.substr(0, line.find('#'));
-    std::istringstream words(line);
-    std::string w;
-    while (words >> w) {
-      tokens.push_back(w);
-      token_lines.push_back(line_no);
-    }
+// The whole script is read before the program starts, so that a syntax error stops it at once.
+bool check_script(std::string_view text, std::string& error) {
+  Cursor c;
+  Event e;
+  int presses = 0;
+  while (next_command(text, c, e, presses, error)) {
   }
-  auto fail = [&](std::size_t i, const std::string& why) {
-    error = "line " + std::to_string(token_lines[i]) + ": " + why;
+  return error.empty();
+}
+
+const char* not_regular(mode_t mode) {
+  if (S_ISDIR(mode)) return "a directory";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a file";
+}
+
+// The text of a script file, read only when it is a regular file of at most max_script_bytes.
+bool read_script(const char* path, std::string& text, std::string& error) {
+  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a pipe must not block the open
+  if (fd < 0) {
+    error = std::strerror(errno);
     return false;
-  };
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const std::string& t = tokens[i];
-    std::string word = lower(t);
-    if (word == "pick" || word == "pickndc") {
-      Event e = event_of(word == "pick" ? EventKind::pick : EventKind::pick_ndc);
-      if (i + 2 >= tokens.size() || !parse_number(tokens[i + 1], e.at.x) ||
-          !parse_number(tokens[i + 2], e.at.y))
-        return fail(i, "'" + t + "' needs two numbers");
-      out.push_back(e);
-      i += 2;
-      continue;
-    }
-    if (word == "idle") {
-      Event e = event_of(EventKind::idle);
-      if (i + 1 >= tokens.size() || !parse_count(tokens[i + 1], e.code))
-        return fail(i, "'idle' needs a count");
-      if (e.code > 0) out.push_back(e);
-      i += 1;
-      continue;
-    }
-    if (word == "shot") {
-      if (i + 1 >= tokens.size()) return fail(i, "'shot' needs a file name");
-      Event e = event_of(EventKind::shot);
-      e.file = tokens[++i];
-      out.push_back(e);
-      continue;
-    }
-    Event e;
-    int repeat = 1;
-    std::string base = t;
-    std::size_t star = t.rfind('*');
-    if (t.size() > 1 && star != std::string::npos && star > 0) {
-      base = t.substr(0, star);
-      if (!parse_count(t.substr(star + 1), repeat)) return fail(i, "bad repeat count in '" + t + "'");
-    }
-    if (!parse_key(base, e)) return fail(i, "unknown key '" + t + "'");
-    for (int k = 0; k < repeat; ++k) out.push_back(e);
   }
-  return true;
+  struct stat st;
+  bool ok = false;
+  if (::fstat(fd, &st) != 0)
+    error = std::strerror(errno);
+  else if (!S_ISREG(st.st_mode))
+    error = std::string("is ") + not_regular(st.st_mode) + ", not a regular file";
+  else if (static_cast<unsigned long long>(st.st_size) > max_script_bytes)
+    error = "is larger than 16 MB";
+  else
+    ok = true;
+  text.clear();
+  char chunk[65536];
+  while (ok) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = std::strerror(errno);
+      ok = false;
+    }
+    if (n <= 0) break;
+    text.append(chunk, static_cast<std::size_t>(n));
+    if (text.size() > max_script_bytes) {  // it grew while it was read
+      error = "is larger than 16 MB";
+      ok = false;
+    }
+  }
+  ::close(fd);
+  return ok;
 }
 
 bool open(int, int) { return true; }
@@ -141,8 +236,25 @@ void resize(int, int) {}
 void present() {}
 
 bool wait_event(Event& e, bool) {
-  if (next_event < events.size()) {
-    e = events[next_event++];
+  if (!script.pushed.empty()) {
+    e = script.pushed.back();
+    script.pushed.pop_back();
+    return true;
+  }
+  if (script.repeat_left > 0) {
+    --script.repeat_left;
+    e = script.repeat;
+    return true;
+  }
+  int presses = 0;
+  std::string error;  // the script was checked whole: none comes
+  while (next_command(script.text, script.at, e, presses, error)) {
+    if (e.kind == EventKind::key && presses == 0) continue;
+    if (e.kind == EventKind::idle && e.code == 0) continue;
+    if (e.kind == EventKind::key) {
+      script.repeat = e;
+      script.repeat_left = presses - 1;
+    }
     return true;
   }
   e = event_of(EventKind::exhausted);
@@ -150,8 +262,7 @@ bool wait_event(Event& e, bool) {
 }
 
 void push_back(const Event& e) {
-  if (e.kind == EventKind::exhausted || next_event == 0) return;
-  events[--next_event] = e;
+  if (e.kind != EventKind::exhausted) script.pushed.push_back(e);
 }
 
 bool pointer(Point&) { return false; }
@@ -174,23 +285,25 @@ Backend the_backend{"headless", open,    close,       resize, present, wait_even
 Backend& headless_backend() { return the_backend; }
 
 bool headless_load_script_text(std::string_view text, std::string& error) {
-  events.clear();
-  next_event = 0;
+  script = Script{};
   clock_ticks = 0;
-  return parse_script(text, events, error);
+  error.clear();
+  if (!check_script(text, error)) return false;
+  script.text = text;
+  return true;
 }
 
 bool headless_load_script_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
   std::string error;
-  if (!in) {
-    std::fprintf(stderr, "gks: cannot read the script %s\n", path);
+  std::string name = printable(path, shown_path_chars);
+  script = Script{};
+  clock_ticks = 0;
+  if (!read_script(path, script.text, error)) {  // read straight into its place: no second copy
+    std::fprintf(stderr, "gks: script %s: %s\n", name.c_str(), error.c_str());
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (!headless_load_script_text(buffer.str(), error)) {
-    std::fprintf(stderr, "gks: script %s, %s\n", path, error.c_str());
+  if (!check_script(script.text, error)) {
+    std::fprintf(stderr, "gks: script %s, %s\n", name.c_str(), error.c_str());
     return false;
   }
   return true;

@@ -56,6 +56,50 @@ std::string error_text(int number) {
   }
 }
 
+namespace {
+// Length of the printable UTF-8 character that starts at s[i], 0 when there is none.
+std::size_t printable_utf8(std::string_view s, std::size_t i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  std::size_t len = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) return 0;
+  char32_t cp = c & (0x7F >> len);
+  for (std::size_t k = 1; k < len; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (cc & 0x3F);
+  }
+  bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
+  bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+  return cp < 0xA0 || overlong || surrogate || cp > 0x10FFFF ? 0 : len;
+}
+}  // namespace
+
+std::string printable(std::string_view s, std::size_t max_chars) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < s.size(); ++chars) {
+    if (chars == max_chars) return out + "...";
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t len = c >= 0x80 ? printable_utf8(s, i) : 0;
+    if (c == '\\') {
+      out += "\\\\";
+      ++i;
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+      ++i;
+    } else if (len > 0) {
+      out.append(s.substr(i, len));
+      i += len;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\x%02x", c);
+      out += escape;
+      ++i;
+    }
+  }
+  return out;
+}
+
 void report_error(int number, const char* op) {
   char line[256];
   std::snprintf(line, sizeof line, "GKS error %d in %s: %s\n", number, op, error_text(number).c_str());

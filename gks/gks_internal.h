@@ -106,6 +106,18 @@ struct LocatorInit {
   bool set = false;           // a GINLC has been given
 };
 
+// What one run of the kit keeps beside the GKS state lists: GOPKS and GCLKS leave it as it is.
+struct RunState {
+  bool session_started = false;    // the environment, the trace and the script are set up
+  bool png_written = false;        // GKS_PNG is written once, at the end
+  bool snapshot_taken = false;     // the picture of the last input request is kept for GKS_PNG
+  int choice_mode[3] = {0, 0, 0};  // per choice device: 0 request, 1 sample
+  int exhausted_answers = 0;       // Esc answers given since the script ran out
+  bool trace_capture = false;      // trace lines are kept in memory (tests)
+  std::string captured_trace;      // the lines kept
+  std::string lost_outputs;        // one line for each output that could not be written
+};
+
 struct State {
   Level level = Level::closed;
   int wkid = 0;
@@ -124,12 +136,13 @@ struct State {
   int write_mode = 3;
   // input
   LocatorInit locator;
-  int choice2_mode = 0;  // 0 request, 1 sample, 2 event
   int console_column = 0;
   int error_unit = 0;  // unit of the error file given to GOPKS
+  RunState run;        // the run's own state
 };
 State& state();
-void reset_state();
+void reset_state();                              // everything, the run's own state too
+void restart_state_lists();                      // GOPKS and GCLKS: the state lists only
 bool check_level(Level needed, const char* op);  // logs error and returns false when below
 bool check_workstation(int wkid, const char* op);
 bool check_colour(int ci, const char* op);
@@ -142,9 +155,28 @@ int locator_transformation(Point ndc);  // highest input priority viewport holdi
 void report_error(int number, const char* op);
 void error_files_reset();
 std::string error_text(int number);
+// A word or a file name for a message: at most max_chars characters, and the bytes that are not
+// printable as escapes, so a message stays one readable line.
+std::string printable(std::string_view s, std::size_t max_chars);
+constexpr std::size_t shown_path_chars = 200;
+
+// An output file written under a temporary name beside its target and renamed onto it when it is
+// complete (a device or a pipe is written in place). Every failure keeps the first errno.
+struct OutputFile {
+  std::FILE* file = nullptr;  // open for writing
+  std::string name;           // the name as given, for messages
+  std::string target;         // where the finished file goes (a link's file, not the link)
+  std::string temporary;      // where it is being written; empty when written in place
+  int error = 0;              // errno of the first failure, 0 while all is well
+};
+bool output_open(OutputFile& f, const std::string& path);
+bool output_write(OutputFile& f, const void* data, std::size_t n);
+bool output_finish(OutputFile& f);              // close and rename; false when the file is lost
+void output_abandon(OutputFile& f, int error);  // close and remove what was written
+// A lost output is reported on one line and makes the run end with status 4.
+void report_lost_output(const std::string& message);
 
 void trace_open(const char* path);
-void trace_capture(bool on);  // keep trace lines in memory (tests)
 bool tracing();
 void trace_line(const std::string& line);
 void trace_close();
@@ -153,7 +185,6 @@ std::string trace_quote(const std::u32string& text);
 std::string trace_quote_utf8(const std::string& text);
 std::string trace_number(float v);
 std::string trace_key(int stat, int choice);
-extern std::string captured_trace;
 extern std::string captured_errors;
 
 // ---- Text helpers ------------------------------------------------------------------------------
@@ -172,6 +203,7 @@ struct Event {
   int code = 0;      // key: the choice value; idle: the count
   Point at{0, 0};    // pick: world point of transformation 1; pick_ndc, motion: NDC
   std::string file;  // shot
+  int line = 0;      // shot: its line in the script
 };
 inline Event event_of(EventKind kind) {
   Event e;
@@ -209,6 +241,8 @@ bool headless_exhausted();
 struct Config {
   std::string script_path, trace_path, png_path;
   int width = 1280;
+  std::string bad_width;       // a GKS_WIDTH that is refused at start-up, as given
+  bool width_refused = false;  // GKS_WIDTH is set but not a width: the run does not start
   bool test_mode = false;
   std::string test_script;
   int test_width = 1280;
@@ -218,11 +252,10 @@ Config& config();
 // PNG of the picture as it stood at the last input request.
 void note_input_request();
 void write_png_file(const std::string& path);
-bool write_png(const std::string& path, const Surface& s, const float palette[][3]);
+// false: nothing is left under the path, and error holds the cause
+bool write_png(const std::string& path, const Surface& s, const float palette[][3], std::string& error);
 
-void start_session();  // environment, trace and script, once per run
-void reset_session();
-void reset_input();
+void start_session();                     // environment, trace and script, once per run
 [[noreturn]] void terminate(int status);  // close everything in order and end the process
 
 }  // namespace gks

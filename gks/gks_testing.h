@@ -17,3 +17,4 @@ bool gks_test_exhausted();     // the script ran out and 100 Esc answers were gi
 const std::uint8_t* gks_test_picture(int& width, int& height);  // palette indices, row 0 at the top
 int gks_test_pixel(float ndc_x, float ndc_y);                   // palette index at a point of NDC
 std::string gks_test_error_log();                               // error lines written since gks_test_start
+std::string gks_test_lost_outputs();  // one line for each output file that could not be written

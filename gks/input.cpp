@@ -2,6 +2,7 @@
 // (keys, picks, script commands); the rules of which request takes which event live here, so the
 // window and the script behave the same.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "gks_internal.h"
@@ -11,8 +12,6 @@ using namespace gks;
 namespace {
 
 constexpr int exhausted_answers_allowed = 100;
-int exhausted_answers = 0;
-int choice_mode[3] = {0, 0, 0};  // per choice device: 0 request, 1 sample
 
 bool check_input(int wkid, const char* op) {
   return check_level(Level::ws_open, op) && check_workstation(wkid, op) && backend() != nullptr;
@@ -20,13 +19,26 @@ bool check_input(int wkid, const char* op) {
 
 // The script ran out: the request answers Esc, and a program that never leaves ends after a while.
 void answer_exhausted() {
-  if (++exhausted_answers <= exhausted_answers_allowed) return;
+  if (++state().run.exhausted_answers <= exhausted_answers_allowed) return;
   if (config().test_mode) return;
-  std::fprintf(stderr, "gks: the input script is exhausted and the program did not end\n");
+  std::fprintf(stderr,
+               "gks: script %s: exhausted, and the program still waits for input after %d answers of Esc\n",
+               printable(config().script_path, shown_path_chars).c_str(), exhausted_answers_allowed);
   terminate(3);
 }
 
-void run_shot(const Event& e) { write_png(e.file, picture().surface, picture().palette); }
+std::string script_place(int line) {
+  const std::string& path = config().script_path;
+  return "script " + (path.empty() ? "" : printable(path, shown_path_chars) + ", ") + "line " +
+         std::to_string(line);
+}
+
+void run_shot(const Event& e) {
+  std::string error;
+  if (!write_png(e.file, picture().surface, picture().palette, error))
+    report_lost_output(script_place(e.line) + ": cannot write the shot " +
+                       printable(e.file, shown_path_chars) + ": " + error);
+}
 
 // Events every blocking request treats alike; true when the script is exhausted, and the request
 // then answers as Esc.
@@ -68,17 +80,13 @@ void locate(Point ndc, const Point* world1, int& tnr, float& px, float& py) {
 }  // namespace
 
 namespace gks {
-bool headless_exhausted() { return exhausted_answers > exhausted_answers_allowed; }
-void reset_input() {
-  exhausted_answers = 0;
-  choice_mode[0] = choice_mode[1] = choice_mode[2] = 0;
-}
+bool headless_exhausted() { return state().run.exhausted_answers > exhausted_answers_allowed; }
 }  // namespace gks
 
 void GRQCH(int wkid, int chdnr, int& stat, int& chnr) {
   if (!check_input(wkid, "GRQCH")) return;
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GRQCH");
-  if (choice_mode[chdnr] != 0) return report_error(141, "GRQCH");
+  if (state().run.choice_mode[chdnr] != 0) return report_error(141, "GRQCH");
   note_input_request();
   backend()->present();
   for (;;) {
@@ -116,7 +124,9 @@ void GRQLC(int wkid, int lcdnr, int& stat, int& tnr, float& px, float& py) {
     backend()->wait_event(e, true);
     if (e.kind == EventKind::pick) {
       Point world = e.at;
-      locate(world_to_ndc(1, world), &world, tnr, px, py);
+      Point ndc = world_to_ndc(1, world);
+      if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) continue;  // no pointer is there
+      locate(ndc, &world, tnr, px, py);
       break;
     }
     if (e.kind == EventKind::pick_ndc) {
@@ -173,13 +183,13 @@ void GSCHM(int wkid, int chdnr, int mode, int) {
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GSCHM");
   if (mode == 2) return report_error(143, "GSCHM");
   if (mode < 0 || mode > 2) return report_error(2000, "GSCHM");
-  choice_mode[chdnr] = mode;
+  state().run.choice_mode[chdnr] = mode;
 }
 
 void GSMCH(int wkid, int chdnr, int& stat, int& chnr) {
   if (!check_input(wkid, "GSMCH")) return;
   if (chdnr < 1 || chdnr > 2) return report_error(140, "GSMCH");
-  if (choice_mode[chdnr] != 1) return report_error(142, "GSMCH");
+  if (state().run.choice_mode[chdnr] != 1) return report_error(142, "GSMCH");
   note_input_request();
   backend()->present();
   stat = 2;

@@ -33,6 +33,14 @@ void reset_state() {
   }
 }
 
+void restart_state_lists() {
+  RunState run = std::move(the_state.run);
+  int unit = the_state.error_unit;
+  reset_state();
+  the_state.run = std::move(run);
+  the_state.error_unit = unit;
+}
+
 bool check_level(Level needed, const char* op) {
   if (the_state.level >= needed) return true;
   switch (needed) {
@@ -97,7 +105,7 @@ void GOPKS(int errfil, int /*bufsiz*/) {
     report_error(1, "GOPKS");
     return;
   }
-  reset_state();
+  restart_state_lists();
   state().error_unit = errfil;
   state().level = Level::open;
 }
@@ -107,9 +115,10 @@ void GCLKS() {
     report_error(2, "GCLKS");
     return;
   }
-  int unit = state().error_unit;
-  reset_state();
-  state().error_unit = unit;
+  restart_state_lists();
+  // The run's outputs are complete: a lost one gives the run its own exit status.
+  trace_close();
+  if (!state().run.lost_outputs.empty() && !config().test_mode) terminate(4);
 }
 
 void GOPWK(int wkid, int /*conid*/, int /*wtype*/) {

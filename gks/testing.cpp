@@ -12,15 +12,13 @@ void gks_test_start(std::string_view script, int width) {
   set_backend(nullptr);
   error_files_reset();
   reset_state();
-  reset_session();
-  reset_input();
   picture() = Picture{};
   reset_palette();
   Config& c = config();
   c = Config{};
   c.test_mode = true;
   c.test_width = width;
-  trace_capture(true);
+  state().run.trace_capture = true;
   std::string error;
   if (!headless_load_script_text(script, error)) {
     std::fprintf(stderr, "gks_test_start: script %s\n", error.c_str());
@@ -28,10 +26,11 @@ void gks_test_start(std::string_view script, int width) {
   }
 }
 
-std::string gks_test_trace() { return captured_trace; }
-void gks_test_clear_trace() { captured_trace.clear(); }
+std::string gks_test_trace() { return state().run.captured_trace; }
+void gks_test_clear_trace() { state().run.captured_trace.clear(); }
 bool gks_test_exhausted() { return headless_exhausted(); }
 std::string gks_test_error_log() { return captured_errors; }
+std::string gks_test_lost_outputs() { return state().run.lost_outputs; }
 
 const std::uint8_t* gks_test_picture(int& width, int& height) {
   const Surface& s = picture().surface;

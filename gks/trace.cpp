@@ -1,44 +1,47 @@
 // trace.cpp -- the trace: one line per drawing call, input answer, clear and error, in call order.
+// It appears under its name when the run ends, whole; a failed write is reported once.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "gks_internal.h"
 
 namespace gks {
 
-std::string captured_trace;
-
 namespace {
-std::FILE* trace_file = nullptr;
-bool capture = false;
+OutputFile trace_file;
+
+void report_trace_lost() {
+  report_lost_output("cannot write the trace " + printable(trace_file.name, shown_path_chars) + ": " +
+                     std::strerror(trace_file.error));
+}
+
+void close_at_exit() { trace_close(); }
 }  // namespace
 
 void trace_open(const char* path) {
   trace_close();
-  trace_file = std::fopen(path, "w");
-  if (!trace_file) std::fprintf(stderr, "gks: cannot write the trace file %s\n", path);
+  static bool exit_hook = false;  // a program that ends without GCLKS still leaves its trace
+  if (!exit_hook) exit_hook = std::atexit(close_at_exit) == 0;
+  if (!output_open(trace_file, path)) report_trace_lost();
 }
 
-void trace_capture(bool on) {
-  capture = on;
-  captured_trace.clear();
-}
-
-bool tracing() { return trace_file != nullptr || capture; }
+bool tracing() { return trace_file.file != nullptr || state().run.trace_capture; }
 
 void trace_line(const std::string& line) {
-  if (trace_file) {
-    std::fputs(line.c_str(), trace_file);
-    std::fputc('\n', trace_file);
+  if (trace_file.file &&
+      (!output_write(trace_file, line.data(), line.size()) || !output_write(trace_file, "\n", 1))) {
+    output_abandon(trace_file, trace_file.error);
+    report_trace_lost();
   }
-  if (capture) {
-    captured_trace += line;
-    captured_trace += '\n';
+  if (state().run.trace_capture) {
+    state().run.captured_trace += line;
+    state().run.captured_trace += '\n';
   }
 }
 
 void trace_close() {
-  if (trace_file) std::fclose(trace_file);
-  trace_file = nullptr;
+  if (trace_file.file && !output_finish(trace_file)) report_trace_lost();
 }
 
 std::string trace_number(float v) {

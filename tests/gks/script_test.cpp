@@ -81,6 +81,15 @@ TEST(Script, ErrorsNameTheLine) {
       {"F11", "line 1"},
       {"Up\n**", "line 2"},
       {"*2", "line 1"},
+      {"Up\nRight*1000001", "line 2"},
+      {"Up*99999999", "line 1"},
+      {"pick nan nan", "line 1"},
+      {"pick 1\ninf", "line 2"},
+      {"pick inf -inf", "line 1"},
+      {"pick 1e308 -1e308", "line 1"},
+      {"pickndc 0 -3.5e38", "line 1"},
+      {"Up\npickndc\n0.5 nan(1)", "line 3"},
+      {"Up\n\nidle 10000000", "line 3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -90,8 +99,90 @@ TEST(Script, ErrorsNameTheLine) {
   }
   std::string error;
   EXPECT_TRUE(gks::headless_load_script_text(
-      "Up*2 # pick\npick -1.5 2e1 pickndc 0 1 idle 0 idle 3 shot a.png", error))
+      "Up*2 # pick\npick -1.5 2e1 pickndc 0 1 idle 0 idle 3 shot a.png Right*1000000 pick 3e38 -1e-50",
+      error))
       << error;
+}
+
+// A message shows the offending word whole when it is short, else its first 40 characters, with
+// the bytes that are not printable as escapes.
+TEST(Script, ErrorsShowTheWordPrintableAndShort) {
+  struct Case {
+    std::string script, error;
+  } cases[] = {
+      {"Up Sideways", "line 1: unknown key 'Sideways'"},
+      {std::string("x\x01\x1by\0z", 6), "line 1: unknown key 'x\\x01\\x1by\\x00z'"},
+      {"\n" + std::string(1000000, 'w'), "line 2: unknown key '" + std::string(40, 'w') + "...'"},
+      {"pick 1 nan", "line 1: 'pick' needs two finite numbers, not 'nan'"},
+      {"Right*1000001",
+       "line 1: the repeat count in 'Right*1000001' is not a whole number from 0 to 1000000"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(gks::headless_load_script_text(c.script, error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(Script, PrintableWords) {
+  struct Case {
+    std::string word;
+    std::size_t max_chars;
+    std::string shown;
+  } cases[] = {
+      {"Right*25", 40, "Right*25"},
+      {"čřž", 40, "čřž"},
+      {"a\\b", 40, "a\\\\b"},
+      {"\x12\x7f", 40, "\\x12\\x7f"},
+      {"\xc3(", 40, "\\xc3("},                  // a stray byte
+      {"\xc0\xaf", 40, "\\xc0\\xaf"},           // an overlong slash
+      {"\xc2\x85", 40, "\\xc2\\x85"},           // a C1 control
+      {"\xed\xa0\x80", 40, "\\xed\\xa0\\x80"},  // a surrogate
+      {"abcdef", 3, "abc..."},
+      {"ččččč", 3, "ččč..."},
+      {"abc", 3, "abc"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gks::printable(c.word, c.max_chars), c.shown) << c.word;
+}
+
+// A repeat is handed out press by press to whichever request comes, sample or locator alike.
+TEST(Script, RepeatsAreSharedBetweenRequests) {
+  open_kit("a*2 pick 5 6 b*2 Right*3 Enter");
+  GSCHM(wk, 2, 1, 1);
+  int stat = -9, choice = -9;
+  GSMCH(wk, 2, stat, choice);
+  EXPECT_EQ(choice, 0x2061);
+  GSMCH(wk, 2, stat, choice);
+  EXPECT_EQ(choice, 0x2061);
+  GSMCH(wk, 2, stat, choice);
+  EXPECT_EQ(stat, 2);  // the pick waits for its locator request
+  int tnr = -9;
+  float x = 0, y = 0;
+  GRQLC(wk, 1, stat, tnr, x, y);
+  EXPECT_EQ(x, 5.0f);
+  EXPECT_EQ(y, 6.0f);
+  GSMCH(wk, 2, stat, choice);
+  EXPECT_EQ(choice, 0x2062);
+  EXPECT_EQ(read_keys(2), (std::vector<Answer>{{1, 0x2062}, {1, 0x4D00}}));
+  GRQLC(wk, 1, stat, tnr, x, y);  // two steps right of the centre, then Enter
+  EXPECT_EQ(stat, 1);
+  EXPECT_NEAR(x, 2 * 240.0f / 80, 1e-3f);
+  EXPECT_EQ(read_keys(1), (std::vector<Answer>{{0, -1}}));
+  close_kit();
+}
+
+// A pick that no pointer can reach (its point overflows on the surface) is passed over.
+TEST(Script, LocatorNeverAnswersANonFinitePoint) {
+  open_kit("pick 3e38 3e38 pick 1e-38 2e-38");
+  GSWN(1, 0, 1e-37f, 0, 1e-37f);
+  int stat = -9, tnr = -9;
+  float x = 0, y = 0;
+  GRQLC(wk, 1, stat, tnr, x, y);
+  EXPECT_EQ(stat, 1);
+  EXPECT_EQ(tnr, 1);
+  EXPECT_EQ(x, 1e-38f);
+  EXPECT_EQ(y, 2e-38f);
+  close_kit();
 }
 
 }  // namespace
