@@ -20,7 +20,7 @@ namespace {
 // planemotion's main menu on the screen, the program's state as at its first key request.
 void open_menu(int width) {
   gks_test_start("Esc", width);
-  gks::trace_capture(false);
+  gks::state().run.trace_capture = false;
   open_graphics();
   init_colours();
   int ic = 1;
@@ -60,7 +60,7 @@ void BM_FullMenuDraw(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     gks_test_start("Esc", width);
-    gks::trace_capture(false);
+    gks::state().run.trace_capture = false;
     open_graphics();
     init_colours();
     state.ResumeTiming();
@@ -104,7 +104,7 @@ void place_four_bar(FourBarRun& r) {
 // linkage on the screen is not where the run puts it.
 bool open_four_bar_motion(int width) {
   gks_test_start("Right*" + std::to_string(motion_steps) + " Enter", width);
-  gks::trace_capture(false);
+  gks::state().run.trace_capture = false;
   open_graphics();
   init_colours();
   load_four_bar_defaults();
