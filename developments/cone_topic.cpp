@@ -11,7 +11,7 @@
 // Colours of the figure.
 static constexpr int base_fill = 9, outline = 0, facet_fill = 3, front_facet_fill = 11, facet_edge = 1,
                      erase = 7, developed_facet = 13, development_fill = 12, development_edge = 4,
-                     section_colour = 2, title_colour = 6;
+                     section_colour = 2;
 
 static void fill_base(const ConeFigure& f) {
   fill_and_outline(cone_points - 1, f.px + 1, f.py + 1, base_fill, outline);
@@ -30,9 +30,7 @@ static void erase_segment(float x1, float y1, float x2, float y2) {
 
 static void set_up_cone(ConeFigure& f) {
   compute_cone_base(f);
-  clear_developments_window();
-  GSTXCI(title_colour);
-  GTX(-130.0f, -95.0f, "ROZVINUTÍ  PLÁŠTĚ  KUŽELE");
+  start_construction_picture(-130.0f, "ROZVINUTÍ  PLÁŠTĚ  KUŽELE");
   fill_base(f);
   draw_segment(cone_cx - cone_r, cone_z0, cone_cx + cone_r, cone_z0, 1, outline);
   GSTXCI(0);

@@ -12,7 +12,7 @@
 // Colours of the figure.
 static constexpr int visible_mantle = 1, hidden_mantle = 9, outline = 0, visible_facet = 3, hidden_facet = 11,
                      facet_edge = 1, erase = 7, developed_facet = 13, developed_edge = 12, true_size = 4,
-                     developed_mark = 12, unrolled_facet = 11, title_colour = 6;
+                     developed_mark = 12, unrolled_facet = 11;
 static constexpr float min_plan_offset = 3.0f;  // below it the plan shows the base circle alone
 
 static float top_x(const CylinderFigure& f, int i) { return f.bx[i] + f.d; }
@@ -46,9 +46,7 @@ static void draw_outline_circle(const CylinderFigure& f) { fill_polygon(36, f.bx
 
 static void set_up_cylinder(CylinderFigure& f) {
   compute_cylinder_base(f);
-  clear_developments_window();
-  GSTXCI(title_colour);
-  GTX(-130.0f, -95.0f, "ROZVINUTÍ PLÁŠTĚ VÁLCE");
+  start_construction_picture(-130.0f, "ROZVINUTÍ PLÁŠTĚ VÁLCE");
   draw_outline_circle(f);
   draw_segment(cylinder_cx - cylinder_r, cylinder_z0, cylinder_cx + cylinder_r, cylinder_z0, 1, outline);
 }

@@ -5,6 +5,12 @@
 
 void clear_developments_window() { fill_box(-144.0f, -100.0f, 288.0f, 200.0f, 1, 7); }
 
+void start_construction_picture(float title_x, const char* title) {
+  clear_developments_window();
+  GSTXCI(6);
+  GTX(title_x, -95.0f, title);
+}
+
 void draw_developments_menu(int mode) {
   clear_developments_window();
   if (mode != 2) {

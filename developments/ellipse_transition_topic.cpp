@@ -14,7 +14,7 @@
 // Colours of the figure.
 static constexpr int circle_colour = 1, ellipse_colour = 0, line_colour = 14, chosen = 12, tangent_colour = 5,
                      quad_edge = 3, first_triangle = 5, second_triangle = 13, strip_fill = 11, strip_edge = 1,
-                     developed_fill = 9, developed_edge = 1, erase = 7, title_colour = 6;
+                     developed_fill = 9, developed_edge = 1, erase = 7;
 
 // A ruling under construction and what was drawn to find it.
 struct RulingConstruction {
@@ -31,9 +31,7 @@ static void draw_curves(const TransitionFigure& f) {
 
 static void set_up_transition(TransitionFigure& f) {
   compute_transition_tables(f);
-  clear_developments_window();
-  GSTXCI(title_colour);
-  GTX(-135.0f, -95.0f, "P Ř E C H O D O V Á   P L O C H A");
+  start_construction_picture(-135.0f, "P Ř E C H O D O V Á   P L O C H A");
   draw_curves(f);
   draw_segment(circle_ox - circle_radius, 0.0f, circle_ox + circle_radius, 0.0f, 1, circle_colour);
 }

@@ -7,3 +7,5 @@ void open_developments_graphics();      // GKS, workstation, the one transformat
 void close_developments_graphics();     // clear, close the workstation and GKS, close the error file
 void draw_developments_menu(int mode);  // mode 2: without the big title
 void clear_developments_window();       // the whole drawing range in the background grey
+// A construction's picture starts cleared, with its title at the bottom left in brown.
+void start_construction_picture(float title_x, const char* title);
