@@ -3,9 +3,11 @@
 // that cannot be left with Esc. Usage:
 //   random_input [--seed S] [--count N] [--jobs J] [--timeout SEC] [--work DIR] [--keep]
 //                --program PATH [--entries E] [--program PATH [--entries E] ...]
-//   random_input --print --seed S [--entries E]   the script of seed S, to replay or trim by hand
+//                [--program PATH --picks ...]
+//   random_input --print --seed S [--entries E | --picks]   the script of seed S, to replay or trim
 // E is the number of entries of the program's main menu (default 6), so that most walks into the
-// menu reach a topic; S is the first seed, each further script taking the next one.
+// menu reach a topic; --picks marks a program driven by picks, which gets scripts of picks instead;
+// S is the first seed, each further script taking the next one.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +30,7 @@ namespace {
 struct Options {
   std::vector<std::string> programs;
   std::vector<int> entries;  // of each program's main menu
+  std::vector<bool> picks;   // the program is driven by picks, not keys
   std::uint32_t seed = 1;
   long count = 100;
   int jobs = 0;
@@ -50,7 +53,8 @@ struct Slot {
 int usage() {
   std::fprintf(stderr,
                "usage: random_input [--seed S] [--count N] [--jobs J] [--timeout SEC] [--work DIR] [--keep]"
-               " --program PATH [--entries E] ...\n       random_input --print --seed S [--entries E]\n");
+               " --program PATH [--entries E | --picks] ...\n       random_input --print --seed S [--entries "
+               "E | --picks]\n");
   return 2;
 }
 
@@ -60,6 +64,10 @@ bool parse(int argc, char** argv, Options& o) {
     bool has_value = i + 1 < argc;
     if (a == "--keep")
       o.keep = true;
+    else if (a == "--picks" && !o.picks.empty())
+      o.picks.back() = true;
+    else if (a == "--picks")
+      o.picks.push_back(true);
     else if (a == "--print")
       o.print = true;
     else if (!has_value)
@@ -67,6 +75,7 @@ bool parse(int argc, char** argv, Options& o) {
     else if (a == "--program") {
       o.programs.push_back(fs::absolute(argv[++i]).string());
       o.entries.push_back(6);
+      o.picks.push_back(false);
     } else if (a == "--entries" && !o.entries.empty())
       o.entries.back() = std::atoi(argv[++i]);
     else if (a == "--entries")
@@ -93,7 +102,8 @@ std::string program_name(const std::string& path) { return fs::path(path).filena
 // Writes the seed's script into a fresh directory and starts the program on it.
 bool launch(const Options& o, int program, std::uint32_t seed, Slot& slot, Tally& tally) {
   ScriptFigures figures;
-  std::string script = random_script(seed, o.entries[program], figures);
+  std::string script =
+      o.picks[program] ? random_pick_script(seed, figures) : random_script(seed, o.entries[program], figures);
   slot.seed = seed;
   slot.program = program;
   slot.job = RunJob{};
@@ -110,11 +120,11 @@ bool launch(const Options& o, int program, std::uint32_t seed, Slot& slot, Tally
 }
 
 void report_failure(const Options& o, const Slot& s, const std::string& why) {
+  std::string input = o.picks[s.program] ? "--picks" : "--entries " + std::to_string(o.entries[s.program]);
   std::printf(
-      "FAIL %s seed %u: %s\n  kept in %s\n  replay: random_input --program %s --entries %d --seed %u"
-      " --count 1\n",
+      "FAIL %s seed %u: %s\n  kept in %s\n  replay: random_input --program %s %s --seed %u --count 1\n",
       program_name(s.job.program).c_str(), s.seed, why.c_str(), s.job.dir.c_str(),
-      o.programs[s.program].c_str(), o.entries[s.program], s.seed);
+      o.programs[s.program].c_str(), input.c_str(), s.seed);
   std::fflush(stdout);
 }
 
@@ -183,7 +193,10 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) return usage();
   if (o.print) {
     ScriptFigures figures;
-    std::fputs(random_script(o.seed, o.entries.empty() ? 6 : o.entries[0], figures).c_str(), stdout);
+    bool picks = !o.picks.empty() && o.picks[0];
+    std::fputs(picks ? random_pick_script(o.seed, figures).c_str()
+                     : random_script(o.seed, o.entries.empty() ? 6 : o.entries[0], figures).c_str(),
+               stdout);
     return 0;
   }
   if (o.work.empty()) {

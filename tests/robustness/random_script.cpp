@@ -180,3 +180,102 @@ std::string random_script(std::uint32_t seed, int entries, ScriptFigures& figure
   w.text += "\nshot " + std::string(still_reading_picture) + "\n";
   return w.text;
 }
+
+namespace {
+
+// A pick inside a box of the world.
+void box_pick(Writer& w, double x0, double x1, double y0, double y1) {
+  w.world_pick(w.rng.real(x0, x1), w.rng.real(y0, y1));
+}
+
+// The four buttons of the main menu (no outer bound in x), their edges, and the end bar.
+void menu_pick(Writer& w) {
+  Rng& r = w.rng;
+  double y = r.below(2) ? r.real(30, 45) : r.real(5, 20);
+  switch (r.below(6)) {
+    case 0: w.world_pick(r.below(2) ? -5 : 5, y); break;
+    case 1: w.world_pick(r.real(-4.9, 4.9), y); break;
+    case 2: box_pick(w, -144, 144, -100, -80); break;
+    default: w.world_pick(r.below(2) ? r.real(-130, -5) : r.real(5, 130), y); break;
+  }
+}
+
+// A step bar: either half, its middle, or just above it.
+void bar_pick(Writer& w) {
+  Rng& r = w.rng;
+  switch (r.below(8)) {
+    case 0: w.world_pick(72, r.real(-100, -90)); break;
+    case 1: box_pick(w, 0, 144, -90, -85); break;
+    case 2: box_pick(w, 108, 144, -100, -90); break;
+    case 3: box_pick(w, 72, 108, -100, -90); break;
+    case 4: box_pick(w, 72, 144, -100, -90); break;
+    default: box_pick(w, 0, 72, -100, -90); break;
+  }
+}
+
+// Where the constructions read their inputs: the plan around the bases, the elevation above the
+// ground line, the cone's section traces, the ellipse's plane and its points.
+void figure_pick(Writer& w) {
+  Rng& r = w.rng;
+  switch (r.below(8)) {
+    case 0: box_pick(w, -135, -45, -90, -5); break;  // plan of the cone and the cylinder
+    case 1: box_pick(w, -135, -40, 0, 100); break;   // elevation
+    case 2: box_pick(w, -120, -50, 0, 15); break;    // section traces through the pivot
+    case 3: box_pick(w, -144, -40, 25, 100); break;  // the ellipse's plane
+    case 4: box_pick(w, -140, -30, -70, 10); break;  // points on the ellipse
+    case 5: w.world_pick(-90 + r.real(-3, 3), -45 + r.real(-3, 3)); break;  // at the base centre
+    case 6: w.world_pick(-90 + r.real(-3, 3), r.real(-3, 3)); break;        // at the axis foot
+    default: box_pick(w, -144, 144, -100, 100); break;
+  }
+}
+
+// Space or Esc, sampled during an animation, maybe after a few empty samples; then a pick ends the
+// pause.
+void pause_keys(Writer& w) {
+  Rng& r = w.rng;
+  if (r.below(2)) w.text += "idle " + std::to_string(r.between(1, 40)) + " ";
+  w.key(r.below(3) ? "Space" : "Esc");
+}
+
+void one_pick_step(Writer& w) {
+  Rng& r = w.rng;
+  int roll = r.below(100);
+  if (roll < 30) return bar_pick(w);
+  if (roll < 58) return figure_pick(w);
+  if (roll < 66) return any_pick(w);
+  if (roll < 72) return menu_pick(w);
+  if (roll < 84) return pause_keys(w);
+  if (roll < 88) {
+    w.text += "idle " + std::to_string(r.between(1, 60)) + " ";
+    return;
+  }
+  if (roll < 93) {
+    w.key(one_of(r, arrow_keys), r.between(1, 40));  // the pointer walked and confirmed
+    w.key("Enter");
+    return;
+  }
+  return w.key(r.below(2) ? one_of(r, known_keys) : one_of(r, other_keys));
+}
+
+}  // namespace
+
+std::string random_pick_script(std::uint32_t seed, ScriptFigures& figures) {
+  Rng rng{0x7069636Bull * 0x100000000ull + seed};
+  Writer w{rng, figures, 6, {}};
+  w.text = "# seed " + std::to_string(seed) + "\n";
+  int walks = rng.between(1, 4);
+  for (int i = 0; i < walks; ++i) {
+    menu_pick(w);
+    int steps = rng.between(20, 200);
+    for (int k = 0; k < steps; ++k) one_pick_step(w);
+    w.text += "\n";
+  }
+  // Each pair goes on from any step: the first is a section trace, a plane or an axis that every
+  // step accepts, the second the right half of a bar, which ends a construction and the program.
+  for (int i = 0; i < 40; ++i) {
+    w.world_pick(-55, 2);
+    w.world_pick(100, -95);
+  }
+  w.text += "\nshot " + std::string(still_reading_picture) + "\n";
+  return w.text;
+}

@@ -16,3 +16,8 @@ struct ScriptFigures {
 // picks anywhere, idle samples and a closing run of Esc. The same seed and number of main menu
 // entries give the same script.
 std::string random_script(std::uint32_t seed, int entries, ScriptFigures& figures);
+
+// The same for a program driven by picks (developments): picks on its menu buttons, in its step
+// bars and in the parts of the picture its steps read, picks anywhere, Space and Esc during its
+// animations, idle samples, other keys, and a closing run of picks that leaves any step.
+std::string random_pick_script(std::uint32_t seed, ScriptFigures& figures);
