@@ -110,22 +110,41 @@ void put_overlay_pixel(int x, int y) {
   d.rgba[static_cast<std::size_t>(y) * s.width + x] ^= 0x00FFFFFFu;
 }
 
-void overlay_line(int x0, int y0, int x1, int y1) {
-  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
+// A line of the echo, clipped to the surface first: one end may lie far outside it (a rubber band
+// from an initial position off the surface), and only the visible part is stepped through.
+void overlay_line(int ax, int ay, int bx, int by) {
+  const Surface& s = picture().surface;
+  double u0 = 0, u1 = 1, dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(ax), s.width - 1.0 - ax, static_cast<double>(ay),
+                       s.height - 1.0 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return;
+      continue;
+    }
+    double r = q[i] / p[i];
+    if (p[i] < 0) u0 = std::max(u0, r);
+    if (p[i] > 0) u1 = std::min(u1, r);
+  }
+  if (u0 > u1) return;
+  int x0 = pixel_round(ax + u0 * dx), y0 = pixel_round(ay + u0 * dy);
+  int x1 = pixel_round(ax + u1 * dx), y1 = pixel_round(ay + u1 * dy);
+  int ddx = std::abs(x1 - x0), ddy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = ddx + ddy;
   for (;;) {
     put_overlay_pixel(x0, y0);
     if (x0 == x1 && y0 == y1) return;
     int e2 = 2 * err;
-    if (e2 >= dy) err += dy, x0 += sx;
-    if (e2 <= dx) err += dx, y0 += sy;
+    if (e2 >= ddy) err += ddy, x0 += sx;
+    if (e2 <= ddx) err += ddx, y0 += sy;
   }
 }
 
 void draw_overlay() {
   const Surface& s = picture().surface;
-  auto px = [&](Point p) { return static_cast<int>(std::lround(device_x(s, p.x))); };
-  auto py = [&](Point p) { return s.height - 1 - static_cast<int>(std::lround(device_y(s, p.y))); };
+  auto px = [&](Point p) { return pixel_round(device_x(s, p.x)); };
+  auto py = [&](Point p) { return s.height - 1 - pixel_round(device_y(s, p.y)); };
   int x = px(d.at), y = py(d.at);
   int r = std::max(6, s.width / 100);
   switch (d.echo) {

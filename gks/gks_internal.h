@@ -2,6 +2,7 @@
 // ends. Included only by the kit's own files; holds no SDL or FreeType type.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -67,6 +68,18 @@ struct Surface {
 // Device coordinates: pixel units, y upwards from the bottom row's centre.
 inline float device_x(const Surface& s, float ndc_x) { return (ndc_x - s.origin_x) * s.scale; }
 inline float device_y(const Surface& s, float ndc_y) { return (ndc_y - s.origin_y) * s.scale; }
+
+// A device coordinate as a whole pixel: rounded to the nearest (halves away from zero) and held
+// within +-2^29, so that no width of the surface can overflow an int, even after a glyph's or a
+// pen's offset is added. A NaN becomes the low limit, which every clip rejects.
+constexpr double pixel_limit = 536870912.0;
+inline int pixel_round(double v) {
+  if (!(v > -pixel_limit)) return -static_cast<int>(pixel_limit);
+  if (v > pixel_limit) return static_cast<int>(pixel_limit);
+  return static_cast<int>(std::lround(v));
+}
+inline int pixel_floor(double v) { return pixel_round(std::floor(v)); }
+inline int pixel_ceil(double v) { return pixel_round(std::ceil(v)); }
 
 void set_surface_size(Surface& s, int width, const Rect& wk_window);
 int surface_height_for(int width, const Rect& wk_window);

@@ -136,8 +136,8 @@ void draw_gdp_circle(float xc, float yc, float r) {
   Point e = world_to_ndc(st.current, {xc + std::fabs(r), yc + std::fabs(r)});
   float rx = e.x - c.x, ry = e.y - c.y;
   float largest = std::fmax(rx, ry) * 4096.0f;
-  int n = static_cast<int>(std::ceil(6.2831853f * largest / 0.5f));
-  n = n < 16 ? 16 : n > 20000 ? 20000 : n;
+  float wanted = std::ceil(6.2831853f * largest / 0.5f);  // held in float: a huge radius overflows an int
+  int n = !(wanted > 16) ? 16 : wanted > 20000 ? 20000 : static_cast<int>(wanted);
   p.points.reserve(n);
   for (int i = 0; i < n; ++i) {
     double a = 2.0 * 3.14159265358979 * i / n;

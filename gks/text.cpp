@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -110,22 +111,72 @@ struct Cells {
   float width, height;  // one cell
   float base;           // baseline above the cell's bottom
   float cap;            // capital height above the baseline
+  float inset;          // from the cell's left edge to the glyph's pen, centring the advance
   int ppem;             // em size, 26.6
 };
 
-Cells cells(const Surface& s) {
+struct CellCache {
+  int width = 0, height = 0;  // the surface the metrics were found for
+  Cells cells{};
+};
+CellCache cell_cache;
+
+// The characters whose glyphs must fit a cell: every printable ASCII one and the letters with
+// diacritics of the Czech and Slovak texts, the capitals' accents and the descenders included.
+std::u32string fitted_characters() {
+  std::u32string chars = U"ÁČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽÄáčďéěíĺľňóôöŕřšťúůüýžä§¼«»↕↔↑↓→←";
+  for (char32_t c = 0x21; c < 0x7F; ++c) chars += c;
+  return chars;
+}
+
+// The rendered glyphs' reach at an em size: rows above the baseline and below it.
+void glyph_reach(int ppem, const std::u32string& chars, int& above, int& below) {
+  above = below = 0;
+  for (char32_t ch : chars) {
+    const Glyph& g = glyph(mono, ppem, 1000, ch);
+    if (g.rows == 0) continue;
+    above = std::max(above, g.top);
+    below = std::max(below, g.rows - g.top);
+  }
+}
+
+// The glyphs are as large as the cell allows: their advance at most the cell's width, and every
+// glyph of a text, wherever its baseline is rounded to, inside the cell's height: its top pixel's
+// upper edge is at most g.top + 1 above the unrounded baseline, its bottom pixel's lower edge at most
+// the depth below it.
+Cells find_cells(const Surface& s) {
   Cells c{};
   c.width = s.width / 80.0f;
   c.height = s.height / 30.0f;
+  c.base = c.height * 0.2f;
   FT_Face face = fonts.face[mono];
   float advance_em = 0.602f;
   if (face && FT_Load_Char(face, 'M', FT_LOAD_NO_SCALE) == 0)
     advance_em = face->glyph->advance.x / static_cast<float>(face->units_per_EM);
-  float em = c.width / advance_em;
-  c.ppem = static_cast<int>(std::lround(em * 64));
-  c.base = c.height * 0.2f;
+  int ppem = std::max(64, static_cast<int>(std::lround(c.width / advance_em * 64)));
+  const std::u32string chars = fitted_characters();
+  for (;;) {
+    int above = 0, below = 0;
+    glyph_reach(ppem, chars, above, below);
+    float room_above = c.height - c.base - 1, room_below = c.base;
+    if ((above <= room_above && below <= room_below) || ppem <= 64) break;
+    float shrink = std::min(above > 0 ? room_above / above : 1.0f, below > 0 ? room_below / below : 1.0f);
+    ppem = std::max(64, std::min(ppem - 16, static_cast<int>(ppem * shrink)));
+  }
+  float em = ppem / 64.0f;
+  c.ppem = ppem;
   c.cap = em * 0.729f;
+  c.inset = std::max(0.0f, (c.width - glyph(mono, ppem, 1000, U'M').advance) / 2);
   return c;
+}
+
+Cells cells(const Surface& s) {
+  if (cell_cache.width != s.width || cell_cache.height != s.height) {
+    cell_cache.cells = find_cells(s);
+    cell_cache.width = s.width;
+    cell_cache.height = s.height;
+  }
+  return cell_cache.cells;
 }
 
 // Offset of the alignment point from the baseline, upwards, for one line of text.
@@ -169,7 +220,7 @@ void render_string(Surface& s, const Primitive& p) {
     if (l.path == 3) cy = base - i * c.height;
     if (p.text[i] == U' ') continue;
     const Glyph& g = glyph(mono, c.ppem, 1000, p.text[i]);
-    paint_glyph(t, g, static_cast<int>(std::lround(cx)), static_cast<int>(std::lround(cy)));
+    paint_glyph(t, g, pixel_round(cx + c.inset), pixel_round(cy));
   }
 }
 
@@ -211,7 +262,7 @@ void render_stroke(Surface& s, const Primitive& p) {
       gy = base - row * line;
       gx = l.halign == 2 ? left - g.advance / 2 : l.halign == 3 ? left - g.advance : left;
     }
-    paint_glyph(t, g, static_cast<int>(std::lround(gx)), static_cast<int>(std::lround(gy)));
+    paint_glyph(t, g, pixel_round(gx), pixel_round(gy));
     if (l.path == 0) pen += g.advance + gap;
     if (l.path == 1) pen -= g.advance + gap;
   }
@@ -231,17 +282,19 @@ void render_text(Surface& s, const Primitive& p) {
 void render_cell(Surface& s, const Primitive& p) {
   if (!load_fonts()) return;
   Cells c = cells(s);
-  Rect whole{-1e6f, 1e6f, -1e6f, 1e6f};
-  Target t = begin_target(s, whole, 0, false);
-  int x0 = static_cast<int>(std::lround(p.column * c.width));
-  int x1 = static_cast<int>(std::lround((p.column + 1) * c.width)) - 1;
+  Target t = begin_target(s, surface_ndc(s), 0, false);
+  int x0 = pixel_round(p.column * c.width);
+  int x1 = pixel_round((p.column + 1) * c.width) - 1;
   int y1 = s.height - 1;
-  int y0 = static_cast<int>(std::lround(s.height - c.height));
+  int y0 = pixel_round(s.height - c.height);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) put(t, x, y);
-  t = begin_target(s, whole, 15, false);
+  t = begin_target(s, surface_ndc(s), 15, false);
+  // The cell's bottom edge lies a cell's height below the surface's top edge.
+  float baseline = s.height - 0.5f - c.height + c.base;
   if (p.text[0] != U' ')
-    paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), x0, static_cast<int>(std::lround(y0 + c.base)));
+    paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), pixel_round(p.column * c.width + c.inset),
+                pixel_round(baseline));
 }
 
 void text_shutdown() {
@@ -249,6 +302,7 @@ void text_shutdown() {
   for (FT_Face& f : fonts.face) f = nullptr;
   if (fonts.library) FT_Done_FreeType(fonts.library);
   fonts = Fonts{};
+  cell_cache = CellCache{};
 }
 
 }  // namespace gks
