@@ -51,7 +51,8 @@ struct Primitive {
   std::vector<Point> points;  // NDC (text: its position; cell: unused)
   std::u32string text;        // text and cell
   TextLayout layout;
-  int column;  // cell: console column
+  int column;            // cell: console column
+  std::uint32_t figure;  // 0, or the figure it is part of (its parts share their pixels)
 };
 bool same_primitive(const Primitive& a, const Primitive& b);
 
@@ -63,6 +64,8 @@ struct Surface {
   std::vector<std::uint8_t> pixels;  // row 0 at the top
   std::vector<std::uint32_t> stamp;  // per pixel: the primitive that wrote it last
   std::uint32_t generation = 0;
+  std::uint32_t figure = 0;      // the exclusive-or figure rendered last (0 none)
+  bool hold_generation = false;  // the primitive being rendered continues that figure's stamp
 };
 
 // Device coordinates: pixel units, y upwards from the bottom row's centre.
@@ -94,9 +97,14 @@ struct Picture {
   std::vector<Primitive> list;
   std::size_t xor_run_start = 0;   // first entry of the current unbroken run of xor primitives
   float palette[palette_size][3];  // 0..1
+  std::uint32_t figure = 0;        // the figure being drawn, 0 between figures
+  std::uint32_t figures = 0;       // figures begun so far, for the next one's number
+  int figure_depth = 0;            // begin_figure calls not yet ended
+  bool figure_overwrote = false;   // a part of the figure being drawn was drawn in overwrite mode
 };
 Picture& picture();
 void picture_add(Primitive&& p);
+void picture_end_figure();  // an exclusive-or figure drawn again takes both out of the list
 void picture_clear();
 void picture_redraw(int width);            // rasterize the whole list again at another width
 void picture_to_rgba(std::uint32_t* out);  // 0xAARRGGBB for every pixel

@@ -37,6 +37,7 @@ Primitive new_primitive(PrimKind kind, int colour) {
   p.xor_mode = st.write_mode == 6;
   p.colour = static_cast<std::uint8_t>(colour);
   p.clip = st.tr[st.current].viewport;
+  p.figure = picture().figure;
   return p;
 }
 
@@ -184,6 +185,23 @@ void GMSG(int wkid, std::string_view mess) {
   st.text_valign = saved_v;
   st.text_path = saved_path;
   picture_add(std::move(p));
+}
+
+void begin_figure() {
+  Picture& pic = picture();
+  if (pic.figure_depth++ > 0) return;
+  if (++pic.figures == 0) ++pic.figures;  // 0 stands for no figure
+  pic.figure = pic.figures;
+  pic.figure_overwrote = false;
+}
+
+void end_figure() {
+  Picture& pic = picture();
+  if (pic.figure_depth == 0) return;
+  if (--pic.figure_depth == 0) {
+    picture_end_figure();
+    pic.figure = 0;
+  }
 }
 
 // ---- Attributes --------------------------------------------------------------------------------

@@ -11,7 +11,8 @@
 namespace gks {
 
 Target begin_target(Surface& s, const Rect& clip_ndc, int colour, bool xor_mode) {
-  if (++s.generation == 0) {
+  // The parts of one exclusive-or figure share one stamp, so each pixel of the figure is written once.
+  if (!s.hold_generation && ++s.generation == 0) {
     std::fill(s.stamp.begin(), s.stamp.end(), 0u);
     s.generation = 1;
   }
@@ -243,8 +244,9 @@ std::vector<Point> to_device(const Surface& s, const std::vector<Point>& ndc) {
   return out;
 }
 
-void render_primitive(Surface& s, const Primitive& p) {
-  if (s.width == 0) return;
+namespace {
+
+void render_one(Surface& s, const Primitive& p) {
   switch (p.kind) {
     case PrimKind::text: render_text(s, p); return;
     case PrimKind::cell: render_cell(s, p); return;
@@ -265,6 +267,18 @@ void render_primitive(Surface& s, const Primitive& p) {
       break;
     default: break;
   }
+}
+
+}  // namespace
+
+void render_primitive(Surface& s, const Primitive& p) {
+  if (s.width == 0) return;
+  // A part of the figure rendered last continues its stamp (the first part has made a fresh one).
+  bool part = p.xor_mode && p.figure != 0;
+  s.hold_generation = part && p.figure == s.figure;
+  s.figure = part ? p.figure : 0;
+  render_one(s, p);
+  s.hold_generation = false;
 }
 
 }  // namespace gks
