@@ -33,6 +33,8 @@ struct Desktop {
   SDL_AudioDeviceID audio = 0;
   bool audio_tried = false;
   std::uint32_t last_present = 0;
+  int most_width = 1280;  // the surface width asked for: the window is never wider
+  bool framed = false;    // placed knowing the window manager's frame
 };
 Desktop d;
 
@@ -52,6 +54,41 @@ bool init_video() {
   if (std::getenv("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0) return true;
   if (std::getenv("DISPLAY") && SDL_VideoInit("x11") == 0) return true;
   return false;
+}
+
+// The largest surface width, at most ww, whose surface of the picture's proportions is at most wh high.
+int widest_surface(int ww, int wh) {
+  const Rect& wk = state().wk_window;
+  float ratio = (wk.ymax - wk.ymin) / (wk.xmax - wk.xmin);
+  int width = std::min(ww, static_cast<int>((wh - 1) / ratio) + 1);
+  while (width > 16 && surface_height_for(width, wk) > wh) --width;
+  return std::max(width, 16);
+}
+
+// The display's usable area: without its panels, as the window manager reports it.
+SDL_Rect usable_area() {
+  int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+  SDL_Rect area{0, 0, d.most_width, surface_height_for(d.most_width, state().wk_window)};
+  if (SDL_GetDisplayUsableBounds(index, &area) != 0) SDL_GetDisplayBounds(index, &area);
+  return area;
+}
+
+// The window at the largest size of the picture's proportions that fits the usable area with its
+// frame (known once the window manager has framed it), at most the width asked for, and centred on
+// that area.
+void place_window() {
+  SDL_Rect area = usable_area();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(d.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  d.framed = top + left + bottom + right > 0;
+  int room_w = area.w - left - right, room_h = area.h - top - bottom;
+  int width = widest_surface(std::min(d.most_width, room_w), room_h);
+  if (width != picture().surface.width) picture_redraw(width);
+  const Surface& s = picture().surface;
+  SDL_SetWindowSize(d.window, s.width, s.height);
+  make_texture(s.width, s.height);
+  SDL_SetWindowPosition(d.window, area.x + left + std::max(0, room_w - s.width) / 2,
+                        area.y + top + std::max(0, room_h - s.height) / 2);
 }
 
 bool open(int width, int height) {
@@ -76,7 +113,8 @@ bool open(int width, int height) {
     SDL_Quit();
     return false;
   }
-  make_texture(width, height);
+  d.most_width = width;
+  place_window();
   SDL_StartTextInput();
   return true;
 }
@@ -90,10 +128,9 @@ void close() {
   d = Desktop{};
 }
 
-void resize(int width, int height) {
-  if (!d.window) return;
-  SDL_SetWindowSize(d.window, width, height);
-  make_texture(width, height);
+// The picture's proportions changed: the window takes the size that fits them.
+void resize(int, int) {
+  if (d.window) place_window();
 }
 
 // The window's drawable area, and where the surface sits in it (centred, 1:1).
@@ -180,6 +217,11 @@ void present() {
   if (!d.shown) {
     SDL_ShowWindow(d.window);
     d.shown = true;
+    // A window manager frames the window as it maps it: placed again, the frame fits too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!d.framed && SDL_GetWindowBordersSize(d.window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0)
+      place_window();
   }
   d.last_present = SDL_GetTicks();
 }
@@ -188,11 +230,7 @@ void present() {
 void fit_to_window() {
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(d.renderer, &ww, &wh);
-  const Rect& wk = state().wk_window;
-  float ratio = (wk.ymax - wk.ymin) / (wk.xmax - wk.xmin);
-  int width = std::min(ww, static_cast<int>((wh - 1) / ratio) + 1);
-  while (width > 16 && surface_height_for(width, wk) > wh) --width;
-  width = std::max(width, 16);
+  int width = widest_surface(ww, wh);
   if (width != picture().surface.width) picture_redraw(width);
   present();
 }
