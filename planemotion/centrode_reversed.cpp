@@ -85,7 +85,9 @@ void construct_reversed_centrode() {
   draw_held_rod(held);
   int i = 0;
   step_with_held_rod(k, held, c, draw_reversed_position, i);
-  // Both centrodes of the reversed motion: the held one and the carried one, touching at the pole.
+  // A's line and F stay where the direct construction shows them; over them both centrodes of the
+  // reversed motion: the held one and the carried one, touching at the pole.
+  draw_centrode_guide();
   CentrodePosition now{};
   centrode_position(i, now);
   draw_moving_centrode(0, k, colours.slot[6]);
