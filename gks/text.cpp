@@ -113,6 +113,7 @@ struct Cells {
   float cap;            // capital height above the baseline
   float inset;          // from the cell's left edge to the glyph's pen, centring the advance
   int ppem;             // em size, 26.6
+  int above, below;     // rows the glyphs reach above the baseline row, and below it with that row
 };
 
 struct CellCache {
@@ -121,29 +122,39 @@ struct CellCache {
 };
 CellCache cell_cache;
 
-// The characters whose glyphs must fit a cell: every printable ASCII one and the letters with
-// diacritics of the Czech and Slovak texts, the capitals' accents and the descenders included.
+// The characters whose glyphs must fit a cell: every printable ASCII one, the arrows and the Czech
+// letters with diacritics, the capitals' accents and the descenders included.
 std::u32string fitted_characters() {
-  std::u32string chars = U"ÁČĎÉĚÍĹĽŇÓÔÖŔŘŠŤÚŮÜÝŽÄáčďéěíĺľňóôöŕřšťúůüýžä§¼«»↕↔↑↓→←";
+  std::u32string chars = U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž↕↔↑↓→←";
   for (char32_t c = 0x21; c < 0x7F; ++c) chars += c;
   return chars;
 }
 
-// The rendered glyphs' reach at an em size: rows above the baseline and below it.
+// The rendered glyphs' reach at an em size: rows above the baseline row, and rows from that row
+// down. Measured without the glyph cache, which keeps only the size chosen.
 void glyph_reach(int ppem, const std::u32string& chars, int& above, int& below) {
   above = below = 0;
+  FT_Face face = fonts.face[mono];
+  FT_Set_Char_Size(face, 0, ppem, 72, 72);
+  FT_Set_Transform(face, nullptr, nullptr);
   for (char32_t ch : chars) {
-    const Glyph& g = glyph(mono, ppem, 1000, ch);
-    if (g.rows == 0) continue;
-    above = std::max(above, g.top);
-    below = std::max(below, g.rows - g.top);
+    if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
+    const FT_GlyphSlot g = face->glyph;
+    if (g->bitmap.rows == 0) continue;
+    above = std::max(above, g->bitmap_top);
+    below = std::max(below, static_cast<int>(g->bitmap.rows) - g->bitmap_top);
   }
 }
 
-// The glyphs are as large as the cell allows: their advance at most the cell's width, and every
-// glyph of a text, wherever its baseline is rounded to, inside the cell's height: its top pixel's
-// upper edge is at most g.top + 1 above the unrounded baseline, its bottom pixel's lower edge at most
-// the depth below it.
+// The cell's top edge is taken this much lower when it is rounded to a row: the band's top edge,
+// a share of the workstation window, lies up to 1/25 pixel below the top of the band's cells, a
+// thirtieth of the surface's whole rows, and both must round to the same row.
+constexpr float top_edge_margin = 0.05f;
+
+// The glyphs are as large as the cell allows: their advance at most the cell's width, and the rows
+// that all of them reach together at most the rows a cell covers wherever it falls (the cell's
+// height, rounded down), so that a baseline placed within the cell (baseline_row) keeps each of them
+// inside it.
 Cells find_cells(const Surface& s) {
   Cells c{};
   c.width = s.width / 80.0f;
@@ -154,20 +165,37 @@ Cells find_cells(const Surface& s) {
   if (face && FT_Load_Char(face, 'M', FT_LOAD_NO_SCALE) == 0)
     advance_em = face->glyph->advance.x / static_cast<float>(face->units_per_EM);
   int ppem = std::max(64, static_cast<int>(std::lround(c.width / advance_em * 64)));
+  int rows = std::max(1, static_cast<int>(std::floor(c.height - top_edge_margin)));
   const std::u32string chars = fitted_characters();
-  for (;;) {
+  auto fits = [&](int size) {
     int above = 0, below = 0;
-    glyph_reach(ppem, chars, above, below);
-    float room_above = c.height - c.base - 1, room_below = c.base;
-    if ((above <= room_above && below <= room_below) || ppem <= 64) break;
-    float shrink = std::min(above > 0 ? room_above / above : 1.0f, below > 0 ? room_below / below : 1.0f);
-    ppem = std::max(64, std::min(ppem - 16, static_cast<int>(ppem * shrink)));
+    glyph_reach(size, chars, above, below);
+    return above + below <= rows;
+  };
+  // Hinting rounds each glyph to whole rows, so the reach grows in steps: the largest size that
+  // fits is found by halving, to a sixteenth of a pixel.
+  if (!fits(ppem)) {
+    int low = 64, high = ppem;
+    while (high - low > 4) {
+      int mid = (low + high) / 2;
+      (fits(mid) ? low : high) = mid;
+    }
+    ppem = low;
   }
-  float em = ppem / 64.0f;
+  glyph_reach(ppem, chars, c.above, c.below);
   c.ppem = ppem;
-  c.cap = em * 0.729f;
+  c.cap = ppem / 64.0f * 0.729f;
   c.inset = std::max(0.0f, (c.width - glyph(mono, ppem, 1000, U'M').advance) / 2);
   return c;
+}
+
+// The row of the baseline of a character whose cell's bottom edge is at device y bottom: the
+// rounded baseline, moved as little as needed for the glyphs' reach to lie within the cell's rows
+// (from the rounded bottom edge to the row below the rounded top edge, as clipping rounds them).
+int baseline_row(const Cells& c, float bottom) {
+  int first = pixel_round(bottom), last = pixel_round(bottom + c.height - top_edge_margin) - 1;
+  int row = pixel_round(bottom + c.base);
+  return std::max(first + c.below - 1, std::min(last - c.above, row));
 }
 
 Cells cells(const Surface& s) {
@@ -220,7 +248,7 @@ void render_string(Surface& s, const Primitive& p) {
     if (l.path == 3) cy = base - i * c.height;
     if (p.text[i] == U' ') continue;
     const Glyph& g = glyph(mono, c.ppem, 1000, p.text[i]);
-    paint_glyph(t, g, pixel_round(cx + c.inset), pixel_round(cy));
+    paint_glyph(t, g, pixel_round(cx + c.inset), baseline_row(c, cy - c.base));
   }
 }
 
@@ -290,11 +318,9 @@ void render_cell(Surface& s, const Primitive& p) {
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) put(t, x, y);
   t = begin_target(s, surface_ndc(s), 15, false);
-  // The cell's bottom edge lies a cell's height below the surface's top edge.
-  float baseline = s.height - 0.5f - c.height + c.base;
   if (p.text[0] != U' ')
     paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), pixel_round(p.column * c.width + c.inset),
-                pixel_round(baseline));
+                baseline_row(c, s.height - c.height));
 }
 
 void text_shutdown() {

@@ -146,10 +146,11 @@ TEST(Text, AccentedCapitalsStayInTheBand) {
 }
 
 // Each glyph, accents and descenders included, lies inside its cell wherever the text's point falls
-// between pixels: every ink pixel's square lies within the cell's rectangle.
+// between pixels: no ink pixel reaches above the cell's top edge, nor lies more than half a pixel
+// below its bottom edge (the rows a cell covers are rounded as clipping rounds them).
 TEST(Text, GlyphsLieInsideTheirCells) {
   const std::string tallest = "ŠČŘŽÚÍÉÁÝĚŮÓgjpqy|()[]{}_$@ďťľ";
-  for (int width : {640, 1000, 1280, 1366, 1920, 2560, 3840}) {
+  for (int width : {320, 640, 1000, 1106, 1280, 1366, 1920, 2560, 3840}) {
     open_kit("", width);
     float cell_h = picture_height() / 30.0f;
     for (float y : {-40.0f, -39.93f, -39.81f, -39.75f, -39.62f}) {
@@ -162,7 +163,7 @@ TEST(Text, GlyphsLieInsideTheirCells) {
       InkRows rows = ink_rows(15);
       ASSERT_GE(rows.top, 0);
       EXPECT_LE(rows.top + 0.5f, cell_bottom + cell_h);
-      EXPECT_GE(rows.bottom - 0.5f, cell_bottom);
+      EXPECT_GE(rows.bottom, cell_bottom - 0.5f);
     }
     close_kit();
   }
