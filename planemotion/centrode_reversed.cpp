@@ -31,7 +31,8 @@ void carry(const CentrodePosition& now, const CentrodePosition& held, float x, f
   place_in_rod_frame(held, fx, fy, cx, cy);
 }
 
-// The fixed centrode of the direct motion carried by the reversed motion, polyline and dots.
+// The fixed centrode of the direct motion carried by the reversed motion, polyline and dots, one
+// figure (in exclusive-or mode the dots do not cancel the polyline's pixels).
 void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosition& held, int icol) {
   float xs[centrode_max_positions], ys[centrode_max_positions];
   int n = centrode_count();
@@ -40,12 +41,14 @@ void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosi
     centrode_position(j, r);
     carry(now, held, r.px, r.py, xs[j - 1], ys[j - 1]);
   }
+  begin_figure();
   GSPLCI(icol);
   GSLN(1);
   GPL(n, xs, ys);
   GSMK(1);
   GSPMCI(icol);
   GPM(n, xs, ys);
+  end_figure();
 }
 
 // The former fixed plane at position i, with the two normals that locate the pole: the normal

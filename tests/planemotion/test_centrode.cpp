@@ -256,6 +256,37 @@ TEST(CentrodeSteps, GuideAndFStayAfterTheConstruction) {
   }
 }
 
+// The rolling centrode drawn in exclusive-or keeps its whole outline: its dots and the rod through
+// its joint cancel none of the outline's pixels, and a second drawing restores the picture.
+TEST(CentrodeSteps, ExclusiveOrCentrodeStaysWhole) {
+  for (int width : {640, 1280, 2560}) {
+    SCOPED_TRACE(width);
+    start_topic_session("", width);
+    load_centrode_values();
+    compute_centrode_points(0);
+    fill_drawing_area(7);
+    auto before = picture_copy();
+    int colour = xor_colour(5, 7);
+    set_write_mode(6);
+    draw_moving_centrode(0, 10, colour);
+    auto figure = picture_copy();
+    draw_moving_centrode(2, 10, colour);
+    EXPECT_EQ(picture_copy(), before);
+    int n = centrode_count();
+    GSPLCI(colour);
+    GPL(n, &moving_centrode_placed.x[1], &moving_centrode_placed.y[1]);
+    auto outline = picture_copy();
+    set_write_mode(3);
+    int outline_pixels = 0, lost = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      outline_pixels += outline[i] != before[i];
+      lost += outline[i] != before[i] && figure[i] == before[i];
+    }
+    EXPECT_GT(outline_pixels, 100);
+    EXPECT_EQ(lost, 0);
+  }
+}
+
 TEST(CentrodeTopic, LaterStepsWaitForTheFirst) {
   start_topic_session("Right Enter Right Right Enter Right Right Right Enter Esc");
   run_centrode_topic();
