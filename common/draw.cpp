@@ -59,8 +59,8 @@ void draw_joint(float x, float y, int icol) {
   GSFACI(icol);
   GSFAIS(0);
   GFA(12, px, py);
-  // In exclusive-or mode the dots would fall on the outline's own pixels and cancel them, and the
-  // joint of a moving bar would all but vanish: there the outline alone shows it.
+  // The dots lie wholly on the outline's pixels, so in exclusive-or mode, where a figure toggles each
+  // of its pixels once, they would add nothing: the outline alone is drawn, one primitive per joint.
   if (set_write_mode(0) != 6) draw_dots(12, px, py, icol);
 }
 
@@ -84,8 +84,11 @@ void draw_circle(float xc, float yc, float r, int icol) {
   py[40] = py[0];
   GSLN(1);
   GSPLCI(icol);
+  // One figure: in exclusive-or mode the dots on the outline's own pixels do not cancel it.
+  begin_figure();
   GPL(41, px, py);
   draw_dots(40, px, py, icol);
+  end_figure();
 }
 
 static void fill_quad(const float* px, const float* py, int istyle, int icol) {

@@ -81,6 +81,8 @@ void draw_divided_moving_centrode(float xc, float yc, float r, float phi, int ic
     vx[j] = xc + r * std::cos(a);
     vy[j] = yc + r * std::sin(a);
   }
+  // One figure: in exclusive-or mode the joints and dots on the outline do not cancel its pixels.
+  begin_figure();
   for (int j = 0; j < n; j += 3) draw_joint(vx[j], vy[j], icol);
   GSLN(1);
   GSFACI(icol);
@@ -89,4 +91,5 @@ void draw_divided_moving_centrode(float xc, float yc, float r, float phi, int ic
   GSPMCI(icol);
   GSMK(1);
   GPM(n, vx, vy);
+  end_figure();
 }

@@ -33,6 +33,8 @@ struct Desktop {
   SDL_AudioDeviceID audio = 0;
   bool audio_tried = false;
   std::uint32_t last_present = 0;
+  int most_width = 1280;  // the surface width asked for: the window is never wider
+  bool framed = false;    // placed knowing the window manager's frame
 };
 Desktop d;
 
@@ -52,6 +54,41 @@ bool init_video() {
   if (std::getenv("WAYLAND_DISPLAY") && SDL_VideoInit("wayland") == 0) return true;
   if (std::getenv("DISPLAY") && SDL_VideoInit("x11") == 0) return true;
   return false;
+}
+
+// The largest surface width, at most ww, whose surface of the picture's proportions is at most wh high.
+int widest_surface(int ww, int wh) {
+  const Rect& wk = state().wk_window;
+  float ratio = (wk.ymax - wk.ymin) / (wk.xmax - wk.xmin);
+  int width = std::min(ww, static_cast<int>((wh - 1) / ratio) + 1);
+  while (width > 16 && surface_height_for(width, wk) > wh) --width;
+  return std::max(width, 16);
+}
+
+// The display's usable area: without its panels, as the window manager reports it.
+SDL_Rect usable_area() {
+  int index = std::max(0, SDL_GetWindowDisplayIndex(d.window));
+  SDL_Rect area{0, 0, d.most_width, surface_height_for(d.most_width, state().wk_window)};
+  if (SDL_GetDisplayUsableBounds(index, &area) != 0) SDL_GetDisplayBounds(index, &area);
+  return area;
+}
+
+// The window at the largest size of the picture's proportions that fits the usable area with its
+// frame (known once the window manager has framed it), at most the width asked for, and centred on
+// that area.
+void place_window() {
+  SDL_Rect area = usable_area();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(d.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  d.framed = top + left + bottom + right > 0;
+  int room_w = area.w - left - right, room_h = area.h - top - bottom;
+  int width = widest_surface(std::min(d.most_width, room_w), room_h);
+  if (width != picture().surface.width) picture_redraw(width);
+  const Surface& s = picture().surface;
+  SDL_SetWindowSize(d.window, s.width, s.height);
+  make_texture(s.width, s.height);
+  SDL_SetWindowPosition(d.window, area.x + left + std::max(0, room_w - s.width) / 2,
+                        area.y + top + std::max(0, room_h - s.height) / 2);
 }
 
 bool open(int width, int height) {
@@ -76,7 +113,8 @@ bool open(int width, int height) {
     SDL_Quit();
     return false;
   }
-  make_texture(width, height);
+  d.most_width = width;
+  place_window();
   SDL_StartTextInput();
   return true;
 }
@@ -90,10 +128,9 @@ void close() {
   d = Desktop{};
 }
 
-void resize(int width, int height) {
-  if (!d.window) return;
-  SDL_SetWindowSize(d.window, width, height);
-  make_texture(width, height);
+// The picture's proportions changed: the window takes the size that fits them.
+void resize(int, int) {
+  if (d.window) place_window();
 }
 
 // The window's drawable area, and where the surface sits in it (centred, 1:1).
@@ -110,22 +147,41 @@ void put_overlay_pixel(int x, int y) {
   d.rgba[static_cast<std::size_t>(y) * s.width + x] ^= 0x00FFFFFFu;
 }
 
-void overlay_line(int x0, int y0, int x1, int y1) {
-  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
+// A line of the echo, clipped to the surface first: one end may lie far outside it (a rubber band
+// from an initial position off the surface), and only the visible part is stepped through.
+void overlay_line(int ax, int ay, int bx, int by) {
+  const Surface& s = picture().surface;
+  double u0 = 0, u1 = 1, dx = static_cast<double>(bx) - ax, dy = static_cast<double>(by) - ay;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {static_cast<double>(ax), s.width - 1.0 - ax, static_cast<double>(ay),
+                       s.height - 1.0 - ay};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return;
+      continue;
+    }
+    double r = q[i] / p[i];
+    if (p[i] < 0) u0 = std::max(u0, r);
+    if (p[i] > 0) u1 = std::min(u1, r);
+  }
+  if (u0 > u1) return;
+  int x0 = pixel_round(ax + u0 * dx), y0 = pixel_round(ay + u0 * dy);
+  int x1 = pixel_round(ax + u1 * dx), y1 = pixel_round(ay + u1 * dy);
+  int ddx = std::abs(x1 - x0), ddy = -std::abs(y1 - y0), sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = ddx + ddy;
   for (;;) {
     put_overlay_pixel(x0, y0);
     if (x0 == x1 && y0 == y1) return;
     int e2 = 2 * err;
-    if (e2 >= dy) err += dy, x0 += sx;
-    if (e2 <= dx) err += dx, y0 += sy;
+    if (e2 >= ddy) err += ddy, x0 += sx;
+    if (e2 <= ddx) err += ddx, y0 += sy;
   }
 }
 
 void draw_overlay() {
   const Surface& s = picture().surface;
-  auto px = [&](Point p) { return static_cast<int>(std::lround(device_x(s, p.x))); };
-  auto py = [&](Point p) { return s.height - 1 - static_cast<int>(std::lround(device_y(s, p.y))); };
+  auto px = [&](Point p) { return pixel_round(device_x(s, p.x)); };
+  auto py = [&](Point p) { return s.height - 1 - pixel_round(device_y(s, p.y)); };
   int x = px(d.at), y = py(d.at);
   int r = std::max(6, s.width / 100);
   switch (d.echo) {
@@ -161,6 +217,11 @@ void present() {
   if (!d.shown) {
     SDL_ShowWindow(d.window);
     d.shown = true;
+    // A window manager frames the window as it maps it: placed again, the frame fits too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!d.framed && SDL_GetWindowBordersSize(d.window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0)
+      place_window();
   }
   d.last_present = SDL_GetTicks();
 }
@@ -169,11 +230,7 @@ void present() {
 void fit_to_window() {
   int ww = 0, wh = 0;
   SDL_GetRendererOutputSize(d.renderer, &ww, &wh);
-  const Rect& wk = state().wk_window;
-  float ratio = (wk.ymax - wk.ymin) / (wk.xmax - wk.xmin);
-  int width = std::min(ww, static_cast<int>((wh - 1) / ratio) + 1);
-  while (width > 16 && surface_height_for(width, wk) > wh) --width;
-  width = std::max(width, 16);
+  int width = widest_surface(ww, wh);
   if (width != picture().surface.width) picture_redraw(width);
   present();
 }

@@ -57,9 +57,14 @@ void GSCHM(int wkid, int chdnr, int mode, int esw);     // choice mode: 0 reques
 void GSMCH(int wkid, int chdnr, int& stat, int& chnr);  // sample choice (never blocks)
 
 // ---- The kit's companions beside GKS ---------------------------------------------------------
-int set_write_mode(int mode);                           // 3 overwrite, 6 exclusive-or; returns the old mode
-                                                        // (any other value changes nothing)
-void draw_gdp_circle(float xc, float yc, float r);      // full circle as a fill area
+int set_write_mode(int mode);                       // 3 overwrite, 6 exclusive-or; returns the old mode
+                                                    // (any other value changes nothing)
+void draw_gdp_circle(float xc, float yc, float r);  // full circle as a fill area
+// What is drawn between begin_figure and end_figure is one figure (a circle and its division dots,
+// a joint and its dots): in exclusive-or mode it toggles each of its pixels once, so marks on its
+// own outline never cancel it, and drawing it again restores the picture. Pairs may nest.
+void begin_figure();
+void end_figure();
 void console_write(std::string_view text);              // console readout (stdout and top text row)
 void read_clock(int& h, int& m, int& s, int& hs);       // local time (virtual clock when headless)
 void open_error_file(int unit, std::string_view path);  // create or truncate the error file as unit

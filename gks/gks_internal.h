@@ -2,6 +2,7 @@
 // ends. Included only by the kit's own files; holds no SDL or FreeType type.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -50,7 +51,8 @@ struct Primitive {
   std::vector<Point> points;  // NDC (text: its position; cell: unused)
   std::u32string text;        // text and cell
   TextLayout layout;
-  int column;  // cell: console column
+  int column;            // cell: console column
+  std::uint32_t figure;  // 0, or the figure it is part of (its parts share their pixels)
 };
 bool same_primitive(const Primitive& a, const Primitive& b);
 
@@ -62,11 +64,25 @@ struct Surface {
   std::vector<std::uint8_t> pixels;  // row 0 at the top
   std::vector<std::uint32_t> stamp;  // per pixel: the primitive that wrote it last
   std::uint32_t generation = 0;
+  std::uint32_t figure = 0;      // the exclusive-or figure rendered last (0 none)
+  bool hold_generation = false;  // the primitive being rendered continues that figure's stamp
 };
 
 // Device coordinates: pixel units, y upwards from the bottom row's centre.
 inline float device_x(const Surface& s, float ndc_x) { return (ndc_x - s.origin_x) * s.scale; }
 inline float device_y(const Surface& s, float ndc_y) { return (ndc_y - s.origin_y) * s.scale; }
+
+// A device coordinate as a whole pixel: rounded to the nearest (halves away from zero) and held
+// within +-2^29, so that no width of the surface can overflow an int, even after a glyph's or a
+// pen's offset is added. A NaN becomes the low limit, which every clip rejects.
+constexpr double pixel_limit = 536870912.0;
+inline int pixel_round(double v) {
+  if (!(v > -pixel_limit)) return -static_cast<int>(pixel_limit);
+  if (v > pixel_limit) return static_cast<int>(pixel_limit);
+  return static_cast<int>(std::lround(v));
+}
+inline int pixel_floor(double v) { return pixel_round(std::floor(v)); }
+inline int pixel_ceil(double v) { return pixel_round(std::ceil(v)); }
 
 void set_surface_size(Surface& s, int width, const Rect& wk_window);
 int surface_height_for(int width, const Rect& wk_window);
@@ -81,9 +97,14 @@ struct Picture {
   std::vector<Primitive> list;
   std::size_t xor_run_start = 0;   // first entry of the current unbroken run of xor primitives
   float palette[palette_size][3];  // 0..1
+  std::uint32_t figure = 0;        // the figure being drawn, 0 between figures
+  std::uint32_t figures = 0;       // figures begun so far, for the next one's number
+  int figure_depth = 0;            // begin_figure calls not yet ended
+  bool figure_overwrote = false;   // a part of the figure being drawn was drawn in overwrite mode
 };
 Picture& picture();
 void picture_add(Primitive&& p);
+void picture_end_figure();  // an exclusive-or figure drawn again takes both out of the list
 void picture_clear();
 void picture_redraw(int width);            // rasterize the whole list again at another width
 void picture_to_rgba(std::uint32_t* out);  // 0xAARRGGBB for every pixel

@@ -37,6 +37,7 @@ Primitive new_primitive(PrimKind kind, int colour) {
   p.xor_mode = st.write_mode == 6;
   p.colour = static_cast<std::uint8_t>(colour);
   p.clip = st.tr[st.current].viewport;
+  p.figure = picture().figure;
   return p;
 }
 
@@ -136,8 +137,8 @@ void draw_gdp_circle(float xc, float yc, float r) {
   Point e = world_to_ndc(st.current, {xc + std::fabs(r), yc + std::fabs(r)});
   float rx = e.x - c.x, ry = e.y - c.y;
   float largest = std::fmax(rx, ry) * 4096.0f;
-  int n = static_cast<int>(std::ceil(6.2831853f * largest / 0.5f));
-  n = n < 16 ? 16 : n > 20000 ? 20000 : n;
+  float wanted = std::ceil(6.2831853f * largest / 0.5f);  // held in float: a huge radius overflows an int
+  int n = !(wanted > 16) ? 16 : wanted > 20000 ? 20000 : static_cast<int>(wanted);
   p.points.reserve(n);
   for (int i = 0; i < n; ++i) {
     double a = 2.0 * 3.14159265358979 * i / n;
@@ -184,6 +185,23 @@ void GMSG(int wkid, std::string_view mess) {
   st.text_valign = saved_v;
   st.text_path = saved_path;
   picture_add(std::move(p));
+}
+
+void begin_figure() {
+  Picture& pic = picture();
+  if (pic.figure_depth++ > 0) return;
+  if (++pic.figures == 0) ++pic.figures;  // 0 stands for no figure
+  pic.figure = pic.figures;
+  pic.figure_overwrote = false;
+}
+
+void end_figure() {
+  Picture& pic = picture();
+  if (pic.figure_depth == 0) return;
+  if (--pic.figure_depth == 0) {
+    picture_end_figure();
+    pic.figure = 0;
+  }
 }
 
 // ---- Attributes --------------------------------------------------------------------------------

@@ -39,6 +39,7 @@ bool same_points(const std::vector<Point>& a, const std::vector<Point>& b) {
 
 bool same_primitive(const Primitive& a, const Primitive& b) {
   if (a.kind != b.kind || a.xor_mode != b.xor_mode || a.colour != b.colour) return false;
+  if ((a.figure != 0) != (b.figure != 0)) return false;  // a figure's part cancels only with its figure
   if (a.clip.xmin != b.clip.xmin || a.clip.xmax != b.clip.xmax || a.clip.ymin != b.clip.ymin ||
       a.clip.ymax != b.clip.ymax)
     return false;
@@ -83,6 +84,7 @@ void set_surface_size(Surface& s, int width, const Rect& wk) {
   s.pixels.assign(static_cast<std::size_t>(s.width) * s.height, 0);
   s.stamp.assign(s.pixels.size(), 0);
   s.generation = 0;
+  s.figure = 0;
 }
 
 void picture_add(Primitive&& p) {
@@ -103,15 +105,20 @@ void picture_add(Primitive&& p) {
     return;
   }
   if (!p.xor_mode) {
+    if (p.figure != 0) pic.figure_overwrote = true;
     // Drawn again in overwrite mode, a primitive writes every pixel its earlier drawing wrote, so
     // the earlier one can go: a motion that goes round its cycle again keeps one trajectory.
-    for (std::size_t i = pic.list.size(); i-- > 0;) {
+    for (std::size_t i = pic.list.size(); p.figure == 0 && i-- > 0;) {
       if (!same_primitive(pic.list[i], p)) continue;
       pic.list.erase(pic.list.begin() + static_cast<std::ptrdiff_t>(i));
       break;
     }
     pic.list.push_back(std::move(p));
     pic.xor_run_start = pic.list.size();
+    return;
+  }
+  if (p.figure != 0) {  // a figure's parts cancel as a whole, when it ends
+    pic.list.push_back(std::move(p));
     return;
   }
   // Within a run of exclusive-or primitives the order does not matter, so a primitive drawn a
@@ -125,11 +132,51 @@ void picture_add(Primitive&& p) {
   pic.list.push_back(std::move(p));
 }
 
+namespace {
+
+// The entries of the current exclusive-or run that belong to the figure.
+std::vector<std::size_t> figure_parts(const Picture& pic, std::uint32_t figure) {
+  std::vector<std::size_t> parts;
+  for (std::size_t i = pic.xor_run_start; i < pic.list.size(); ++i)
+    if (pic.list[i].figure == figure) parts.push_back(i);
+  return parts;
+}
+
+}  // namespace
+
+// The figure just ended, drawn wholly in exclusive-or, cancels an identical earlier figure of the
+// run: both leave the list, as a single primitive drawn twice does.
+void picture_end_figure() {
+  Picture& pic = the_picture;
+  std::vector<std::size_t> mine = figure_parts(pic, pic.figure);
+  if (mine.empty() || pic.figure_overwrote) return;
+  for (std::size_t i = pic.xor_run_start; i < mine.front(); ++i) {
+    std::uint32_t other = pic.list[i].figure;
+    if (other == 0 || (i > 0 && pic.list[i - 1].figure == other)) continue;
+    if (!same_primitive(pic.list[i], pic.list[mine.front()])) continue;
+    std::vector<std::size_t> theirs = figure_parts(pic, other);
+    if (theirs.front() != i || theirs.size() != mine.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < mine.size() && same; ++k)
+      same = same_primitive(pic.list[theirs[k]], pic.list[mine[k]]);
+    if (!same) continue;
+    std::size_t kept = pic.xor_run_start;
+    for (std::size_t k = pic.xor_run_start; k < pic.list.size(); ++k) {
+      if (pic.list[k].figure == other || pic.list[k].figure == pic.figure) continue;
+      if (kept != k) pic.list[kept] = std::move(pic.list[k]);
+      ++kept;
+    }
+    pic.list.erase(pic.list.begin() + static_cast<std::ptrdiff_t>(kept), pic.list.end());
+    return;
+  }
+}
+
 void picture_clear() {
   Picture& pic = the_picture;
   std::fill(pic.surface.pixels.begin(), pic.surface.pixels.end(), 0);
   pic.list.clear();
   pic.xor_run_start = 0;
+  pic.surface.figure = 0;
 }
 
 void picture_redraw(int width) {

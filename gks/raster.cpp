@@ -11,7 +11,8 @@
 namespace gks {
 
 Target begin_target(Surface& s, const Rect& clip_ndc, int colour, bool xor_mode) {
-  if (++s.generation == 0) {
+  // The parts of one exclusive-or figure share one stamp, so each pixel of the figure is written once.
+  if (!s.hold_generation && ++s.generation == 0) {
     std::fill(s.stamp.begin(), s.stamp.end(), 0u);
     s.generation = 1;
   }
@@ -20,11 +21,16 @@ Target begin_target(Surface& s, const Rect& clip_ndc, int colour, bool xor_mode)
   t.fx1 = device_x(s, clip_ndc.xmax);
   t.fy0 = device_y(s, clip_ndc.ymin);
   t.fy1 = device_y(s, clip_ndc.ymax);
-  t.x0 = std::max(0, static_cast<int>(std::lround(t.fx0)));
-  t.x1 = std::min(s.width - 1, static_cast<int>(std::lround(t.fx1)));
-  t.y0 = std::max(0, static_cast<int>(std::lround(t.fy0)));
-  t.y1 = std::min(s.height - 1, static_cast<int>(std::lround(t.fy1)));
+  t.x0 = std::max(0, pixel_round(t.fx0));
+  t.x1 = std::min(s.width - 1, pixel_round(t.fx1));
+  t.y0 = std::max(0, pixel_round(t.fy0));
+  t.y1 = std::min(s.height - 1, pixel_round(t.fy1));
   return t;
+}
+
+Rect surface_ndc(const Surface& s) {
+  return {s.origin_x, s.origin_x + (s.width - 1) / s.scale, s.origin_y,
+          s.origin_y + (s.height - 1) / s.scale};
 }
 
 int line_width(const Surface& s) { return std::max(1, static_cast<int>(std::lround(s.width / 640.0f))); }
@@ -86,8 +92,8 @@ void draw_segment(Target& t, float ax, float ay, float bx, float by, int width, 
   }
   float skipped = std::hypot(cx0 - ax, cy0 - ay);
   dash.advance(skipped);
-  int x0 = static_cast<int>(std::lround(cx0)), y0 = static_cast<int>(std::lround(cy0));
-  int x1 = static_cast<int>(std::lround(cx1)), y1 = static_cast<int>(std::lround(cy1));
+  int x0 = pixel_round(cx0), y0 = pixel_round(cy0);
+  int x1 = pixel_round(cx1), y1 = pixel_round(cy1);
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int steps = std::max(dx, -dy);
@@ -173,8 +179,8 @@ void fill_polygon(Target& t, const std::vector<Point>& device) {
     edges.push_back({a.y, b.y, a.x, (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y)});
   }
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ylo < b.ylo; });
-  int row0 = std::max(t.y0, static_cast<int>(std::ceil(std::max(ymin, -1e9))));
-  int row1 = std::min(t.y1, static_cast<int>(std::floor(std::min(ymax, 1e9))));
+  int row0 = std::max(t.y0, pixel_ceil(ymin));
+  int row1 = std::min(t.y1, pixel_floor(ymax));
   std::vector<const Edge*> active;
   std::vector<double> xs;
   std::size_t next = 0;
@@ -186,8 +192,8 @@ void fill_polygon(Target& t, const std::vector<Point>& device) {
       if (e->ylo <= y) xs.push_back(e->xlo + (y - e->ylo) * e->slope);
     std::sort(xs.begin(), xs.end());
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
-      int xa = std::max(t.x0, static_cast<int>(std::ceil(std::max(xs[i], -1e9))));
-      int xb = std::min(t.x1, static_cast<int>(std::floor(std::min(xs[i + 1], 1e9))));
+      int xa = std::max(t.x0, pixel_ceil(xs[i]));
+      int xb = std::min(t.x1, pixel_floor(xs[i + 1]));
       put_span(t, xa, xb, y);
     }
   }
@@ -198,7 +204,7 @@ void draw_marker(Target& t, Point c, int type, float scale) {
   if (!(c.x >= t.fx0 && c.x <= t.fx1 && c.y >= t.fy0 && c.y <= t.fy1)) return;
   const Surface& s = *t.s;
   int w = line_width(s);
-  int x = static_cast<int>(std::lround(c.x)), y = static_cast<int>(std::lround(c.y));
+  int x = pixel_round(c.x), y = pixel_round(c.y);
   if (type == 1) {
     put_square(t, x, y, w);
     return;
@@ -238,8 +244,9 @@ std::vector<Point> to_device(const Surface& s, const std::vector<Point>& ndc) {
   return out;
 }
 
-void render_primitive(Surface& s, const Primitive& p) {
-  if (s.width == 0) return;
+namespace {
+
+void render_one(Surface& s, const Primitive& p) {
   switch (p.kind) {
     case PrimKind::text: render_text(s, p); return;
     case PrimKind::cell: render_cell(s, p); return;
@@ -260,6 +267,18 @@ void render_primitive(Surface& s, const Primitive& p) {
       break;
     default: break;
   }
+}
+
+}  // namespace
+
+void render_primitive(Surface& s, const Primitive& p) {
+  if (s.width == 0) return;
+  // A part of the figure rendered last continues its stamp (the first part has made a fresh one).
+  bool part = p.xor_mode && p.figure != 0;
+  s.hold_generation = part && p.figure == s.figure;
+  s.figure = part ? p.figure : 0;
+  render_one(s, p);
+  s.hold_generation = false;
 }
 
 }  // namespace gks

@@ -62,6 +62,7 @@ struct Dash {
 };
 
 Target begin_target(Surface& s, const Rect& clip_ndc, int colour, bool xor_mode);
+Rect surface_ndc(const Surface& s);  // the whole surface, as a clip rectangle
 int line_width(const Surface& s);
 float size_scale(const Surface& s);
 void put_square(Target& t, int x, int y, int w);

@@ -41,8 +41,8 @@ const std::uint8_t* gks_test_picture(int& width, int& height) {
 
 int gks_test_pixel(float ndc_x, float ndc_y) {
   const Surface& s = picture().surface;
-  int x = static_cast<int>(std::lround(device_x(s, ndc_x)));
-  int y = static_cast<int>(std::lround(device_y(s, ndc_y)));
+  int x = pixel_round(device_x(s, ndc_x));
+  int y = pixel_round(device_y(s, ndc_y));
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return -1;
   return s.pixels[static_cast<std::size_t>(s.height - 1 - y) * s.width + x];
 }

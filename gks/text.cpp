@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -110,22 +111,100 @@ struct Cells {
   float width, height;  // one cell
   float base;           // baseline above the cell's bottom
   float cap;            // capital height above the baseline
+  float inset;          // from the cell's left edge to the glyph's pen, centring the advance
   int ppem;             // em size, 26.6
+  int above, below;     // rows the glyphs reach above the baseline row, and below it with that row
 };
 
-Cells cells(const Surface& s) {
+struct CellCache {
+  int width = 0, height = 0;  // the surface the metrics were found for
+  Cells cells{};
+};
+CellCache cell_cache;
+
+// The characters whose glyphs must fit a cell: every printable ASCII one, the arrows and the Czech
+// letters with diacritics, the capitals' accents and the descenders included.
+std::u32string fitted_characters() {
+  std::u32string chars = U"ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽáčďéěíňóřšťúůýž↕↔↑↓→←";
+  for (char32_t c = 0x21; c < 0x7F; ++c) chars += c;
+  return chars;
+}
+
+// The rendered glyphs' reach at an em size: rows above the baseline row, and rows from that row
+// down. Measured without the glyph cache, which keeps only the size chosen.
+void glyph_reach(int ppem, const std::u32string& chars, int& above, int& below) {
+  above = below = 0;
+  FT_Face face = fonts.face[mono];
+  FT_Set_Char_Size(face, 0, ppem, 72, 72);
+  FT_Set_Transform(face, nullptr, nullptr);
+  for (char32_t ch : chars) {
+    if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
+    const FT_GlyphSlot g = face->glyph;
+    if (g->bitmap.rows == 0) continue;
+    above = std::max(above, g->bitmap_top);
+    below = std::max(below, static_cast<int>(g->bitmap.rows) - g->bitmap_top);
+  }
+}
+
+// The cell's top edge is taken this much lower when it is rounded to a row: the band's top edge,
+// a share of the workstation window, lies up to 1/25 pixel below the top of the band's cells, a
+// thirtieth of the surface's whole rows, and both must round to the same row.
+constexpr float top_edge_margin = 0.05f;
+
+// The glyphs are as large as the cell allows: their advance at most the cell's width, and the rows
+// that all of them reach together at most the rows a cell covers wherever it falls (the cell's
+// height, rounded down), so that a baseline placed within the cell (baseline_row) keeps each of them
+// inside it.
+Cells find_cells(const Surface& s) {
   Cells c{};
   c.width = s.width / 80.0f;
   c.height = s.height / 30.0f;
+  c.base = c.height * 0.2f;
   FT_Face face = fonts.face[mono];
   float advance_em = 0.602f;
   if (face && FT_Load_Char(face, 'M', FT_LOAD_NO_SCALE) == 0)
     advance_em = face->glyph->advance.x / static_cast<float>(face->units_per_EM);
-  float em = c.width / advance_em;
-  c.ppem = static_cast<int>(std::lround(em * 64));
-  c.base = c.height * 0.2f;
-  c.cap = em * 0.729f;
+  int ppem = std::max(64, static_cast<int>(std::lround(c.width / advance_em * 64)));
+  int rows = std::max(1, static_cast<int>(std::floor(c.height - top_edge_margin)));
+  const std::u32string chars = fitted_characters();
+  auto fits = [&](int size) {
+    int above = 0, below = 0;
+    glyph_reach(size, chars, above, below);
+    return above + below <= rows;
+  };
+  // Hinting rounds each glyph to whole rows, so the reach grows in steps: the largest size that
+  // fits is found by halving, to a sixteenth of a pixel.
+  if (!fits(ppem)) {
+    int low = 64, high = ppem;
+    while (high - low > 4) {
+      int mid = (low + high) / 2;
+      (fits(mid) ? low : high) = mid;
+    }
+    ppem = low;
+  }
+  glyph_reach(ppem, chars, c.above, c.below);
+  c.ppem = ppem;
+  c.cap = ppem / 64.0f * 0.729f;
+  c.inset = std::max(0.0f, (c.width - glyph(mono, ppem, 1000, U'M').advance) / 2);
   return c;
+}
+
+// The row of the baseline of a character whose cell's bottom edge is at device y bottom: the
+// rounded baseline, moved as little as needed for the glyphs' reach to lie within the cell's rows
+// (from the rounded bottom edge to the row below the rounded top edge, as clipping rounds them).
+int baseline_row(const Cells& c, float bottom) {
+  int first = pixel_round(bottom), last = pixel_round(bottom + c.height - top_edge_margin) - 1;
+  int row = pixel_round(bottom + c.base);
+  return std::max(first + c.below - 1, std::min(last - c.above, row));
+}
+
+Cells cells(const Surface& s) {
+  if (cell_cache.width != s.width || cell_cache.height != s.height) {
+    cell_cache.cells = find_cells(s);
+    cell_cache.width = s.width;
+    cell_cache.height = s.height;
+  }
+  return cell_cache.cells;
 }
 
 // Offset of the alignment point from the baseline, upwards, for one line of text.
@@ -169,7 +248,7 @@ void render_string(Surface& s, const Primitive& p) {
     if (l.path == 3) cy = base - i * c.height;
     if (p.text[i] == U' ') continue;
     const Glyph& g = glyph(mono, c.ppem, 1000, p.text[i]);
-    paint_glyph(t, g, static_cast<int>(std::lround(cx)), static_cast<int>(std::lround(cy)));
+    paint_glyph(t, g, pixel_round(cx + c.inset), baseline_row(c, cy - c.base));
   }
 }
 
@@ -211,7 +290,7 @@ void render_stroke(Surface& s, const Primitive& p) {
       gy = base - row * line;
       gx = l.halign == 2 ? left - g.advance / 2 : l.halign == 3 ? left - g.advance : left;
     }
-    paint_glyph(t, g, static_cast<int>(std::lround(gx)), static_cast<int>(std::lround(gy)));
+    paint_glyph(t, g, pixel_round(gx), pixel_round(gy));
     if (l.path == 0) pen += g.advance + gap;
     if (l.path == 1) pen -= g.advance + gap;
   }
@@ -231,17 +310,17 @@ void render_text(Surface& s, const Primitive& p) {
 void render_cell(Surface& s, const Primitive& p) {
   if (!load_fonts()) return;
   Cells c = cells(s);
-  Rect whole{-1e6f, 1e6f, -1e6f, 1e6f};
-  Target t = begin_target(s, whole, 0, false);
-  int x0 = static_cast<int>(std::lround(p.column * c.width));
-  int x1 = static_cast<int>(std::lround((p.column + 1) * c.width)) - 1;
+  Target t = begin_target(s, surface_ndc(s), 0, false);
+  int x0 = pixel_round(p.column * c.width);
+  int x1 = pixel_round((p.column + 1) * c.width) - 1;
   int y1 = s.height - 1;
-  int y0 = static_cast<int>(std::lround(s.height - c.height));
+  int y0 = pixel_round(s.height - c.height);
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) put(t, x, y);
-  t = begin_target(s, whole, 15, false);
+  t = begin_target(s, surface_ndc(s), 15, false);
   if (p.text[0] != U' ')
-    paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), x0, static_cast<int>(std::lround(y0 + c.base)));
+    paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), pixel_round(p.column * c.width + c.inset),
+                baseline_row(c, s.height - c.height));
 }
 
 void text_shutdown() {
@@ -249,6 +328,7 @@ void text_shutdown() {
   for (FT_Face& f : fonts.face) f = nullptr;
   if (fonts.library) FT_Done_FreeType(fonts.library);
   fonts = Fonts{};
+  cell_cache = CellCache{};
 }
 
 }  // namespace gks

@@ -68,9 +68,12 @@ void compute_centrode_points(int mode) {
   }
 }
 
+// One figure: in exclusive-or mode the dots on the centrode and the rod through its joint do not
+// cancel each other's pixels.
 void draw_moving_centrode(int mode, int i, int icol) {
   CentrodePosition r{};
   centrode_position(i, r);
+  begin_figure();
   draw_joint(r.ax, r.ay, icol);
   draw_line(r.cx, r.cy, r.bx, r.by, 1, icol);
   int n = centrode_count();
@@ -84,4 +87,5 @@ void draw_moving_centrode(int mode, int i, int icol) {
   GSMK(1);
   GSPMCI(icol);
   GPM(n, &moving_centrode_placed.x[1], &moving_centrode_placed.y[1]);
+  end_figure();
 }

@@ -29,7 +29,8 @@ void carry(const CentrodePosition& now, const CentrodePosition& held, float x, f
   place_in_rod_frame(held, fx, fy, cx, cy);
 }
 
-// The fixed centrode of the direct motion carried by the reversed motion, polyline and dots.
+// The fixed centrode of the direct motion carried by the reversed motion, polyline and dots, one
+// figure (in exclusive-or mode the dots do not cancel the polyline's pixels).
 void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosition& held, int icol) {
   float xs[centrode_max_positions], ys[centrode_max_positions];
   int n = centrode_count();
@@ -38,12 +39,14 @@ void draw_carried_fixed_centrode(const CentrodePosition& now, const CentrodePosi
     centrode_position(j, r);
     carry(now, held, r.px, r.py, xs[j - 1], ys[j - 1]);
   }
+  begin_figure();
   GSPLCI(icol);
   GSLN(1);
   GPL(n, xs, ys);
   GSMK(1);
   GSPMCI(icol);
   GPM(n, xs, ys);
+  end_figure();
 }
 
 // The former fixed plane at position i, with the two normals that locate the pole: the normal
@@ -83,7 +86,9 @@ void construct_reversed_centrode() {
   draw_held_rod(held);
   int i = 0;
   step_with_held_rod(k, held, c, draw_reversed_position, i);
-  // Both centrodes of the reversed motion: the held one and the carried one, touching at the pole.
+  // A's line and F stay where the direct construction shows them; over them both centrodes of the
+  // reversed motion: the held one and the carried one, touching at the pole.
+  draw_centrode_guide();
   CentrodePosition now{};
   centrode_position(i, now);
   draw_moving_centrode(0, k, colours.slot[colour_contact]);

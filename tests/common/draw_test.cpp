@@ -169,4 +169,70 @@ TEST_F(Draw, JointInNormalModeHasItsDots) {
   EXPECT_EQ(lines_of("GPM").size(), 1u);
 }
 
+// The pixels one drawing in exclusive-or changes, the picture then restored by drawing it again.
+std::vector<bool> changed_by(void (*draw)()) {
+  auto before = picture_copy();
+  set_write_mode(6);
+  draw();
+  auto after = picture_copy();
+  draw();
+  set_write_mode(3);
+  EXPECT_EQ(picture_copy(), before) << "a second drawing restores the picture";
+  std::vector<bool> changed(before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) changed[i] = before[i] != after[i];
+  return changed;
+}
+
+// A figure whose marks lie on its own outline, drawn in exclusive-or, keeps every pixel of that
+// outline changed: the circle's division dots and the joint's dots never cancel it.
+TEST(DrawFigures, ExclusiveOrOutlineStaysWhole) {
+  struct Case {
+    const char* name;
+    void (*outline)();
+    void (*figure)();
+  } cases[] = {
+      {"circle",
+       [] {
+         float px[41], py[41];
+         for (int i = 0; i <= 40; ++i) {
+           px[i] = 20 + 30 * std::cos((i % 40 + 1) * 6.2831855f / 40);
+           py[i] = -10 + 30 * std::sin((i % 40 + 1) * 6.2831855f / 40);
+         }
+         GSLN(1);
+         GSPLCI(xor_colour(10, 7));
+         GPL(41, px, py);
+       },
+       [] { draw_circle(20, -10, 30, xor_colour(10, 7)); }},
+      {"joint",
+       [] {
+         float px[12], py[12];
+         for (int i = 0; i < 12; ++i) {
+           px[i] = 0.3f + 0.8f * std::cos((i + 1) * 0.5235988f);
+           py[i] = 30.1f + 0.8f * std::sin((i + 1) * 0.5235988f);
+         }
+         GSLN(1);
+         GSFAIS(0);
+         GSFACI(xor_colour(12, 7));
+         GFA(12, px, py);
+       },
+       [] { draw_joint(0.3f, 30.1f, xor_colour(12, 7)); }},
+  };
+  for (int width : {640, 1280, 2560})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " at width " + std::to_string(width));
+      start_session("", width);
+      fill_drawing_area(7);
+      std::vector<bool> outline = changed_by(c.outline);
+      std::vector<bool> figure = changed_by(c.figure);
+      int outline_pixels = 0, lost = 0;
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        outline_pixels += outline[i];
+        lost += outline[i] && !figure[i];
+      }
+      EXPECT_GT(outline_pixels, 8);
+      EXPECT_EQ(lost, 0) << "outline pixels left unchanged by the figure";
+      close_graphics();
+    }
+}
+
 }  // namespace

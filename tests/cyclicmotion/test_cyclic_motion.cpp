@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cyclic_motion.h"
+#include "gks.h"
 #include "records.h"
 #include "test_cyclic_motion_session.h"
 
@@ -130,6 +131,34 @@ TEST(CyclicMotion, ReadoutExactly) {
     if (all[i].rfind("GFA t=1 m=s c=7 is=1 n=4 -120,-85 ", 0) == 0) last_fill = i;
   }
   EXPECT_GT(at_con, last_fill);
+}
+
+// On wide pictures too (a maximised window on a large screen) the motion's readout stands in the
+// top text row: its cells are those of the readout written alone on a cleared picture.
+TEST(CyclicMotion, ReadoutShowsOnWidePictures) {
+  for (int width : {1280, 2149, 2560, 3840}) {
+    SCOPED_TRACE(width);
+    start_topic_session("Enter Right Enter", width);
+    load_cyclic_defaults();
+    define_cyclic_motion();
+    animate_cyclic_motion();
+    ASSERT_EQ(lines_with("CON").size(), 1u);
+    int w = 0, h = 0;
+    gks_test_picture(w, h);
+    auto shown = picture_copy();
+    GCLRWK(100, 1);
+    console_write("\rp,h =  30  10");
+    auto alone = picture_copy();
+    // the readout's 13 cells of the top text row, row 0 at the top
+    std::size_t rows = static_cast<std::size_t>(h / 30), columns = static_cast<std::size_t>(w) * 13 / 80;
+    int glyph_pixels = 0;
+    for (std::size_t y = 0; y < rows; ++y)
+      for (std::size_t x = 0; x < columns; ++x) {
+        glyph_pixels += alone[y * w + x] == 15;
+        ASSERT_EQ(shown[y * w + x], alone[y * w + x]) << "pixel " << x << "," << y;
+      }
+    EXPECT_GT(glyph_pixels, 100);
+  }
 }
 
 TEST(CyclicMotion, StartPlacedOnEntry) {

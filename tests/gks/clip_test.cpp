@@ -42,8 +42,10 @@ const FarLine far_lines[] = {
     {"to a far point up", 30, -20, 3e7f, 1.5e8f, 30, -20, 30 + 105 * (3e7f - 30) / (1.5e8f + 20), 85},
 };
 
+// Also at the widths around 2148 pixels, past which a far coordinate times the scale no longer fits
+// an int.
 TEST(Clip, FarPointDrawsExactlyTheVisiblePart) {
-  for (int width : {640, 1280})
+  for (int width : {640, 1280, 2148, 2149, 2560, 3840})
     for (const FarLine& l : far_lines) {
       SCOPED_TRACE(std::string(l.name) + " at width " + std::to_string(width));
       open_kit("", width);
@@ -126,6 +128,35 @@ TEST(Clip, HugeFillCoversTheViewportOnly) {
     EXPECT_EQ(pixel_at(x, top_of_band + 1), 0);
   }
   close_kit();
+}
+
+// Texts, markers and circles far beyond the viewport paint nothing, at any width, and nothing of
+// theirs overflows on the way to pixels.
+TEST(Clip, FarTextMarkersAndCirclesPaintNothingOutside) {
+  for (int width : {640, 2149, 3840}) {
+    SCOPED_TRACE(width);
+    open_kit("", width);
+    GSTXCI(15);
+    GTX(1e9f, 1e9f, "Šipky");
+    GTX(-1e30f, 0, "p,h");
+    GSTXFP(-2, 2);
+    GSCHH(1e6f);
+    GTX(3e8f, -2e8f, "A");
+    GSPMCI(15);
+    float mx[] = {1e30f, -3e9f}, my[] = {0, 1e12f};
+    for (int type = 1; type <= 5; ++type) {
+      GSMK(type);
+      GPM(2, mx, my);
+    }
+    EXPECT_EQ(count_pixels(15), 0);
+    GSFAIS(0);
+    GSFACI(15);
+    draw_gdp_circle(0, 0, 1e30f);
+    draw_gdp_circle(0, 0, 1e6f);
+    expect_inside_viewport();
+    EXPECT_EQ(gks_test_error_log(), "");
+    close_kit();
+  }
 }
 
 }  // namespace

@@ -22,22 +22,28 @@ TEST_F(Kit, ReadoutTraceShowsTheCarriageReturn) {
   EXPECT_EQ(trace_lines(), std::vector<std::string>{"CON \"\\rp,h =  30  10\""});
 }
 
-// Cells are painted in 0 and 15, overwriting, even in exclusive-or mode and over a background.
-TEST_F(Kit, ReadoutPaintsWholeCellsOverwriting) {
-  background();
-  set_write_mode(6);
-  console_write("\rp,h =  30  10");
-  for (int column = 0; column < 13; ++column) {
-    int glyph = 0, other = 0;
-    for_cell(column, [&](int v) {
-      glyph += v == 15;
-      other += v != 0 && v != 15;
-    });
-    EXPECT_EQ(other, 0) << "column " << column;
-    EXPECT_EQ(glyph > 0, column != 3 && column != 5 && column != 6 && column != 9 && column != 10)
-        << "column " << column;
+// Cells are painted in 0 and 15, overwriting, even in exclusive-or mode and over a background, at
+// any width: past 2148 pixels a cell's pixels no longer fit an int once multiplied out of a far clip.
+TEST(Console, ReadoutPaintsWholeCellsOverwriting) {
+  for (int width : {640, 2148, 2149, 2560, 3840}) {
+    SCOPED_TRACE(width);
+    open_kit("", width);
+    background();
+    set_write_mode(6);
+    console_write("\rp,h =  30  10");
+    for (int column = 0; column < 13; ++column) {
+      int glyph = 0, other = 0;
+      for_cell(column, [&](int v) {
+        glyph += v == 15;
+        other += v != 0 && v != 15;
+      });
+      EXPECT_EQ(other, 0) << "column " << column;
+      EXPECT_EQ(glyph > 0, column != 3 && column != 5 && column != 6 && column != 9 && column != 10)
+          << "column " << column;
+    }
+    EXPECT_EQ(set_write_mode(3), 6);
+    close_kit();
   }
-  EXPECT_EQ(set_write_mode(3), 6);
 }
 
 // A second readout after a carriage return overwrites the first cleanly.

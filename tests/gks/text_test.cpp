@@ -1,6 +1,7 @@
 // text_test.cpp -- texts counted in characters, the arrow bytes, and string precision on the 80 x 30
 // cell grid of the surface.
 #include <algorithm>
+#include <cmath>
 
 #include "kit_session.h"
 
@@ -74,8 +75,9 @@ TEST(Text, EightyCharactersSpanTheBand) {
           last = std::max(last, x);
           ink_in_cell[std::min(79, static_cast<int>(x / cell))]++;
         }
-    EXPECT_LT(first, cell / 4);
-    EXPECT_GT(last, w - 1 - cell / 4);
+    // each glyph is centred in its cell, which its advance may not quite fill
+    EXPECT_LT(first, cell / 2);
+    EXPECT_GT(last, w - 1 - cell / 2);
     for (int i = 0; i < 80; ++i) EXPECT_GT(ink_in_cell[i], 0) << "cell " << i;
     close_kit();
   }
@@ -100,6 +102,71 @@ TEST_F(Kit, DownwardTextHangsOneCellPerCharacter) {
   EXPECT_GT(top, py - cell_h);
   EXPECT_GE(bottom, py - 3 * cell_h);
   EXPECT_LT(bottom, py - 2 * cell_h);
+}
+
+// The ink of the text drawn so far: its lowest and highest rows (y upwards), or -1 when none.
+struct InkRows {
+  int bottom = -1, top = -1;
+};
+InkRows ink_rows(int colour) {
+  InkRows r;
+  for (int y = 0; y < picture_height(); ++y)
+    for (int x = 0; x < picture_width(); ++x)
+      if (pixel_at(x, y) == colour) {
+        if (r.bottom < 0) r.bottom = y;
+        r.top = y;
+      }
+  return r;
+}
+
+// The capitals with accents of the programs' texts lie wholly in the band, so a fill of the drawing
+// area above it leaves every one of their pixels.
+TEST(Text, AccentedCapitalsStayInTheBand) {
+  const char* capitals[] = {"Š", "Č", "Ř", "Ž", "Ú", "Í", "É", "Á", "Ý", "Ě"};
+  for (int width : {640, 1280, 2560}) {
+    open_kit("", width);
+    const gks::Surface& s = gks::picture().surface;
+    int area_bottom = static_cast<int>(std::lround(gks::device_y(s, band_top)));
+    for (const char* capital : capitals) {
+      SCOPED_TRACE(std::string(capital) + " at width " + std::to_string(width));
+      GCLRWK(wk, 1);
+      GSELNT(2);
+      GSTXCI(15);
+      GTX(0, 2, std::string(capital) + "ipky");
+      InkRows rows = ink_rows(15);
+      ASSERT_GE(rows.top, 0);
+      EXPECT_LT(rows.top, area_bottom);
+      int ink = count_pixels(15);
+      GSELNT(1);
+      box(-120, -85, 120, -80, 7);
+      EXPECT_EQ(count_pixels(15), ink);
+    }
+    close_kit();
+  }
+}
+
+// Each glyph, accents and descenders included, lies inside its cell wherever the text's point falls
+// between pixels: no ink pixel reaches above the cell's top edge, nor lies more than half a pixel
+// below its bottom edge (the rows a cell covers are rounded as clipping rounds them).
+TEST(Text, GlyphsLieInsideTheirCells) {
+  const std::string tallest = "ŠČŘŽÚÍÉÁÝĚŮÓgjpqy|()[]{}_$@ďťľ";
+  for (int width : {320, 640, 1000, 1106, 1280, 1366, 1920, 2560, 3840}) {
+    open_kit("", width);
+    float cell_h = picture_height() / 30.0f;
+    for (float y : {-40.0f, -39.93f, -39.81f, -39.75f, -39.62f}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " at y " + std::to_string(y));
+      GCLRWK(wk, 1);
+      GSTXCI(15);
+      GTX(-110, y, tallest);
+      gks::Point ndc = gks::world_to_ndc(1, {-110, y});
+      float cell_bottom = gks::device_y(gks::picture().surface, ndc.y) - 0.2f * cell_h;
+      InkRows rows = ink_rows(15);
+      ASSERT_GE(rows.top, 0);
+      EXPECT_LE(rows.top + 0.5f, cell_bottom + cell_h);
+      EXPECT_GE(rows.bottom, cell_bottom - 0.5f);
+    }
+    close_kit();
+  }
 }
 
 }  // namespace

@@ -39,6 +39,22 @@ void text_at(int path, bool stroke) {
   GTX(-40, 20, "Příčka ABC \x1a žluť");
 }
 
+// A closed polygon with dots and plus marks on its own vertices, drawn as one figure.
+void polygon_with_marks() {
+  float x[] = {-60, 50, 70, -40, -60}, y[] = {-50, -45, 40, 55, -50};
+  begin_figure();
+  GSLN(1);
+  GSPLCI(10);
+  GPL(5, x, y);
+  GSPMCI(10);
+  GSMK(1);
+  GPM(4, x, y);
+  GSMK(2);
+  GSMKSC(2);
+  GPM(4, x, y);
+  end_figure();
+}
+
 const Case cases[] = {
     {"solid line", [] { zigzag(1); }},
     {"dashed line", [] { zigzag(2); }},
@@ -85,6 +101,7 @@ const Case cases[] = {
     {"stroke text right", [] { text_at(0, true); }},
     {"stroke text down", [] { text_at(3, true); }},
     {"message", [] { GMSG(wk, "Zpráva v pásu"); }},
+    {"figure of a polygon and its marks", [] { polygon_with_marks(); }},
 };
 
 // Both line widths: one pixel at 640, squares of two at 1280.
@@ -137,6 +154,49 @@ TEST(Xor, ClosedPolylineKeepsItsCorners) {
     EXPECT_EQ(pixel_at(x, y), 13) << c[0] << "," << c[1];
   }
   close_kit();
+}
+
+// The marks of a figure toggle its outline's pixels once: the whole outline shows, the marks where
+// they reach beyond it; drawn again the figure leaves the picture and the list as they were, and
+// drawn again at another width the list gives the same picture.
+TEST(Xor, FigureTogglesEachOfItsPixelsOnce) {
+  for (int width : {640, 1280, 2560}) {
+    SCOPED_TRACE(width);
+    open_kit("", width);
+    background();
+    auto before = picture_copy();
+    std::size_t listed = gks::picture().list.size();
+    set_write_mode(6);
+    polygon_with_marks();
+    auto figure = picture_copy();
+    polygon_with_marks();
+    EXPECT_EQ(picture_copy(), before);
+    EXPECT_EQ(gks::picture().list.size(), listed);
+    // the outline alone, then the figure over the outline: what the figure adds is the marks'
+    // pixels off the outline
+    float x[] = {-60, 50, 70, -40, -60}, y[] = {-50, -45, 40, 55, -50};
+    GSPLCI(10);
+    GPL(5, x, y);
+    auto outline = picture_copy();
+    GPL(5, x, y);
+    int outline_pixels = 0, lost = 0, beyond = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      bool on_outline = outline[i] != before[i];
+      outline_pixels += on_outline;
+      lost += on_outline && figure[i] == before[i];
+      beyond += !on_outline && figure[i] != before[i];
+    }
+    EXPECT_GT(outline_pixels, 100);
+    EXPECT_EQ(lost, 0);
+    EXPECT_GT(beyond, 8) << "the plus marks reach beyond the outline";
+    polygon_with_marks();
+    set_write_mode(3);
+    auto drawn = picture_copy();
+    gks::picture_redraw(width + 1);
+    gks::picture_redraw(width);
+    EXPECT_EQ(picture_diff(picture_copy(), drawn), "");
+    close_kit();
+  }
 }
 
 }  // namespace

@@ -167,14 +167,14 @@ TEST(HelicoidsTitle, DownwardTitleHangsFromItsPointAndLeavesThePathNormal) {
   draw_helicoids_title(3, 4);
   // The column runs down from y = 80 on x = -5 (NDC x 0.479): ink below its point, none beside it.
   const float nx = (-5 + 120) / 240.0f, top = (0.04f + 0.96f * (80 + 85) / 170) * screen_height;
-  EXPECT_GT(ink_in(nx - 0.01f, nx + 0.01f, top - 0.3f, top), 100);
+  EXPECT_GT(ink_in(nx - 0.01f, nx + 0.01f, top - 0.3f, top), 40);
   EXPECT_EQ(ink_in(nx + 0.03f, nx + 0.2f, top - 0.3f, top), 0);
   // The next text runs to the right again.
   fill_drawing_area(7);
   GSTXCI(4);
   GTX(0, 0, "XXXXXXXXXX");
   const float my = (0.04f + 0.96f * 85 / 170) * screen_height;
-  EXPECT_GT(ink_in(0.5f, 0.6f, my - 0.01f, my + 0.03f), 100);
+  EXPECT_GT(ink_in(0.5f, 0.6f, my - 0.01f, my + 0.03f), 40);
   EXPECT_EQ(ink_in(0.49f, 0.51f, my - 0.2f, my - 0.03f), 0);
 }
 

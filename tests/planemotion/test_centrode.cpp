@@ -222,6 +222,71 @@ TEST(CentrodeSteps, ConstructedPointsLieOnTheHeldMovingCentrode) {
   }
 }
 
+// The direct and the reversed construction both end with A's line and the mark at F on the screen,
+// drawn after the drawing area was last filled.
+TEST(CentrodeSteps, GuideAndFStayAfterTheConstruction) {
+  for (void (*step)() : {construct_moving_centrode, construct_reversed_centrode}) {
+    start_centrodes("Right*3 Left*2 Enter");
+    step();
+    const float* s = mechanism.slot;
+    float half = s[1] + s[5];
+    std::string guide_colour = std::to_string(colours.slot[5]);
+    std::vector<std::string> lines = all_lines();
+    std::size_t last_fill = 0, guide = 0, f_mark = 0;
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      const std::string& l = lines[j];
+      if (starts_with(l, "GFA t=1 m=s") && field(l, "is") == "1") last_fill = j;
+      if (starts_with(l, "GPL t=1 m=s c=" + guide_colour + " lt=1 n=2")) {
+        std::vector<Point> p = line_points(l);
+        if (std::fabs(p[0].x - (s[3] - half)) < 1e-3 && std::fabs(p[1].x - (s[3] + half)) < 1e-3 &&
+            std::fabs(p[0].y - s[4]) < 1e-3 && std::fabs(p[1].y - s[4]) < 1e-3)
+          guide = j;
+      }
+      if (starts_with(l, "GPM t=1 m=s c=" + guide_colour + " mk=4 sc=2 n=1")) {
+        Point p = line_points(l)[0];
+        if (std::fabs(p.x - s[7]) < 1e-3 && std::fabs(p.y - s[8]) < 1e-3) f_mark = j;
+      }
+    }
+    EXPECT_GT(guide, last_fill);
+    EXPECT_GT(f_mark, last_fill);
+    // and on the picture: the line's far end, away from the centrodes
+    const float r = 0.6938776f;
+    float ndc_x = (s[3] + half - 2 + 120) / 240, ndc_y = 0.04f * r + (s[4] + 85) / 170 * 0.96f * r;
+    EXPECT_EQ(gks_test_pixel(ndc_x, ndc_y), colours.slot[5]);
+  }
+}
+
+// The rolling centrode drawn in exclusive-or keeps its whole outline: its dots and the rod through
+// its joint cancel none of the outline's pixels, and a second drawing restores the picture.
+TEST(CentrodeSteps, ExclusiveOrCentrodeStaysWhole) {
+  for (int width : {640, 1280, 2560}) {
+    SCOPED_TRACE(width);
+    start_topic_session("", width);
+    load_centrode_values();
+    compute_centrode_points(0);
+    fill_drawing_area(7);
+    auto before = picture_copy();
+    int colour = xor_colour(5, 7);
+    set_write_mode(6);
+    draw_moving_centrode(0, 10, colour);
+    auto figure = picture_copy();
+    draw_moving_centrode(2, 10, colour);
+    EXPECT_EQ(picture_copy(), before);
+    int n = centrode_count();
+    GSPLCI(colour);
+    GPL(n, &moving_centrode_placed.x[1], &moving_centrode_placed.y[1]);
+    auto outline = picture_copy();
+    set_write_mode(3);
+    int outline_pixels = 0, lost = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      outline_pixels += outline[i] != before[i];
+      lost += outline[i] != before[i] && figure[i] == before[i];
+    }
+    EXPECT_GT(outline_pixels, 100);
+    EXPECT_EQ(lost, 0);
+  }
+}
+
 TEST(CentrodeTopic, LaterStepsWaitForTheFirst) {
   start_topic_session("Right Enter Right Right Enter Right Right Right Enter Esc");
   run_centrode_topic();

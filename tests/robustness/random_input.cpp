@@ -99,6 +99,15 @@ bool parse(int argc, char** argv, Options& o) {
 
 std::string program_name(const std::string& path) { return fs::path(path).filename().string(); }
 
+// The picture's width of a seed's run: 320 to 1280 pixels, and for every fourth seed anything up to
+// 3840 (a maximised window on a 4K screen), spread over the range by a multiplicative hash so that
+// neighbouring seeds differ. The wide runs are the slow ones, hence one in four.
+int picture_width(std::uint32_t seed) {
+  std::uint32_t spread = (seed * 2654435761u) >> 8;
+  std::uint32_t widest = seed % 4 == 0 ? 3840 : 1280;
+  return 320 + static_cast<int>(spread % (widest - 320 + 1));
+}
+
 // Writes the seed's script into a fresh directory and starts the program on it.
 bool launch(const Options& o, int program, std::uint32_t seed, Slot& slot, Tally& tally) {
   ScriptFigures figures;
@@ -109,7 +118,7 @@ bool launch(const Options& o, int program, std::uint32_t seed, Slot& slot, Tally
   slot.job = RunJob{};
   slot.job.program = o.programs[program];
   slot.job.dir = o.work + "/" + program_name(o.programs[program]) + "-" + std::to_string(seed);
-  slot.job.width = seed % 3 == 0 ? 320 : seed % 3 == 1 ? 640 : 1280;
+  slot.job.width = picture_width(seed);
   fs::remove_all(slot.job.dir);
   fs::create_directories(slot.job.dir);
   std::ofstream(slot.job.dir + "/script.txt") << script;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: keys sent with xdotool, the highlight's colour read from the window,
-# a resize that keeps the picture's proportions, and Esc ending the program with status 0.
+# a resize that keeps the picture's proportions, and Esc ending the program with status 0; then on a
+# 1366 x 768 screen the window, band included, lies wholly on the screen.
 set -u
 build=$1
 fail() { echo "$*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
@@ -57,6 +58,46 @@ rc=$?
 pid=
 [ "$rc" -eq 0 ] || fail "exit status $rc after Esc"
 [ -f gkserr.dat ] || fail "no gkserr.dat"
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+xvfb=
+
+# A laptop screen lower than the default window: the window takes the largest size of the picture's
+# proportions that fits, centred on the screen.
+rm -f display.txt
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>display.txt 2>xvfb.log &
+xvfb=$!
+for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.1; done
+[ -s display.txt ] || fail "Xvfb did not start at 1366x768"
+export DISPLAY=":$(cat display.txt)"
+"$build/planemotion/planemotion" </dev/null >out.txt 2>err.txt &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name planemotion | head -n 1)
+[ -n "$wid" ] || fail "no window appeared on the small screen"
+expect_geometry() {
+  local X Y WIDTH HEIGHT
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" -eq 1106 ] && [ "$HEIGHT" -eq 768 ] && break
+    sleep 0.1
+  done
+  [ "$WIDTH" -eq 1106 ] && [ "$HEIGHT" -eq 768 ] || fail "window ${WIDTH}x${HEIGHT} on 1366x768, expected 1106x768"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1366 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "window at $X,$Y size ${WIDTH}x${HEIGHT} is not wholly on the 1366x768 screen"
+  [ $((X - (1366 - X - WIDTH))) -ge -1 ] && [ $((X - (1366 - X - WIDTH))) -le 1 ] || fail "window not centred: x $X"
+}
+expect_geometry
+expect_colour ff5555 "first item not highlighted on the small screen" 1106 0 0 -20 72.9
+# the band is on the screen: its bottom rows are black and its prompt's white letters show
+band=$("$build/tests/xpixel" "$wid" 0 740 1106 28 2>/dev/null)
+[ "$(echo "$band" | grep -c ffffff)" -gt 100 ] || fail "no prompt in the band on the small screen"
+[ "$("$build/tests/xpixel" "$wid" 1000 767 2>/dev/null)" = 000000 ] || fail "the band's last row is not black"
+xdotool key --window "$wid" Escape 2>/dev/null
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+wait "$pid"
+rc=$?
+pid=
+[ "$rc" -eq 0 ] || fail "exit status $rc after Esc on the small screen"
 kill "$xvfb" 2>/dev/null
 wait "$xvfb" 2>/dev/null
 rm -rf "$dir"
