@@ -94,3 +94,21 @@ void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& i
   int* const outputs[] = {&inx, &ix, &iy, &ipm, &iact};
   read_key_table(rows, outputs);
 }
+
+void read_key_shape(int& ix, int& iy, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 0, -1}, {key::right, 0, 1}, {key::down, 1, -1},
+      {key::up, 1, 1},    {key::enter, 2, 1}, {key::esc, 2, -1},
+  };
+  int* const outputs[] = {&ix, &iy, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_move(int& iact, int& ix) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 1, -1},  {key::right, 1, 1}, {key::enter, 0, 1}, {key::esc, 0, -1},
+      {key::insert, 0, 2}, {key::home, 0, 3},  {key::tab, 0, 4},
+  };
+  int* const outputs[] = {&iact, &ix};
+  read_key_table(rows, outputs);
+}

@@ -8,3 +8,5 @@ void read_key_arrows(int& ix, int& iy, int& iact);  // arrows, Tab 2, Enter, Esc
 void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact);           // keypad 4 6 2 8, arrows
 void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iact);  // 2 8, arrows, + -
 void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& iact);  // 4 6, arrows, + -
+void read_key_shape(int& ix, int& iy, int& iact);  // arrows, Enter, Esc: a shape's two sizes
+void read_key_move(int& iact, int& ix);            // Left/Right, Enter, Esc, Insert 2, Home 3, Tab 4
