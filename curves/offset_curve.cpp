@@ -88,8 +88,10 @@ void construct_offset_curve() {
       set_write_mode(6);
       show_envelope_of_circles(d, count, circle_colour);
       set_write_mode(3);
-      show_curves_prompt(3);
+      // The fill would cut the accents of the band's text where they reach above it: the prompt
+      // comes after the picture.
       redraw_conic(kind);
+      show_curves_prompt(3);
       set_write_mode(6);
     } else {
       draw_offset_curve(d, count, offset_colour);

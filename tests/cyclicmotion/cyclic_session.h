@@ -1,49 +1,22 @@
-// cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table,
-// the points and texts of a line and the exclusive-or balance of a stretch of the trace. Reading
-// the trace itself is in trace_reading.h.
+// cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table
+// and the points and texts of a line. Reading the trace is in trace_reading.h, the exclusive-or
+// balance of a stretch of it in xor_balance.h.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "trace_reading.h"
+#include "xor_balance.h"
 
 // Opens the graphics headless on the script with the colour table filled, as the program starts,
 // and forgets what the opening traced.
 inline void start_cyclic_session(std::string_view script) { start_topic_session(script, 1280); }
-
-inline bool is_xor_primitive(const std::string& l) {
-  return l.find(" m=x ") != std::string::npos &&
-         (starts_with(l, "GPL") || starts_with(l, "GPM") || starts_with(l, "GFA") || starts_with(l, "GDP") ||
-          starts_with(l, "GTX"));
-}
-
-// A dot marker is one pixel square whatever the marker scale: the traced scale of dots does not
-// make two drawings differ.
-inline std::string without_dot_scale(const std::string& l) {
-  if (l.find(" mk=1 ") == std::string::npos) return l;
-  std::size_t sc = l.find(" sc=");
-  if (sc == std::string::npos) return l;
-  std::size_t end = l.find(' ', sc + 1);
-  return l.substr(0, sc) + l.substr(end);
-}
-
-// The exclusive-or primitives drawn an odd number of times: what is left on screen.
-inline std::vector<std::string> xor_left_behind(const std::vector<std::string>& lines) {
-  std::map<std::string, int> count;
-  for (const std::string& l : lines)
-    if (is_xor_primitive(l)) ++count[without_dot_scale(l)];
-  std::vector<std::string> odd;
-  for (const auto& [line, n] : count)
-    if (n % 2) odd.push_back(line);
-  return odd;
-}
 
 struct TracePoint {
   float x, y;
