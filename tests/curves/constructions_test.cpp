@@ -82,7 +82,7 @@ TEST(Constructions, PromptKeysAndWhatStays) {
     EXPECT_EQ(lines_of("GRQCH").size(), keys_in(r.script)) << r.name;  // left on the last key
     EXPECT_EQ(set_write_mode(0), 3) << r.name;
     EXPECT_EQ(gks_test_error_log(), "") << r.name;
-    EXPECT_EQ(gks_test_trace().find("nan"), std::string::npos) << r.name;
+    EXPECT_TRUE(trace_is_finite()) << r.name;
   }
 }
 

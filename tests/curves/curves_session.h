@@ -64,3 +64,9 @@ inline std::vector<std::string> lines_before_key(int key) {
   }
   return out;
 }
+
+// No coordinate or value of the trace is infinite or not a number.
+inline bool trace_is_finite() {
+  std::string t = gks_test_trace();
+  return t.find("nan") == std::string::npos && t.find("inf") == std::string::npos;
+}
