@@ -231,7 +231,9 @@ void render_text(Surface& s, const Primitive& p) {
 void render_cell(Surface& s, const Primitive& p) {
   if (!load_fonts()) return;
   Cells c = cells(s);
-  Rect whole{-1e6f, 1e6f, -1e6f, 1e6f};
+  // The whole surface and a margin: a bound far beyond it would pass the range of int in pixels
+  // on a wide surface and leave nothing to paint.
+  Rect whole{-1.0f, 2.0f, -1.0f, 2.0f};
   Target t = begin_target(s, whole, 0, false);
   int x0 = static_cast<int>(std::lround(p.column * c.width));
   int x1 = static_cast<int>(std::lround((p.column + 1) * c.width)) - 1;
