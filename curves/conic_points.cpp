@@ -65,8 +65,9 @@ void compute_parabola_points(bool with_centres) {
     int i = k + 1 - j;
     c.x[i] = x0 + y * y / (2.0f * p);
     c.y[i] = y;
-    c.xe[i] = with_centres ? x0 + p + 1.5f * y * y / p : 0.0f;
-    c.ye[i] = with_centres ? -y * y * y / (p * p) : 0.0f;
+    if (!with_centres) continue;
+    c.xe[i] = x0 + p + 1.5f * y * y / p;
+    c.ye[i] = -y * y * y / (p * p);
   }
   mirror_lower_half(k);
 }
@@ -89,9 +90,10 @@ void compute_hyperbola_points(bool with_centres) {
     float sh = std::sinh(u);
     c.x[i] = a * ch;
     c.y[i] = b * sh;
+    if (!with_centres) continue;
     float q = a * a * sh * sh + b * b * ch * ch;
-    c.xe[i] = with_centres ? c.x[i] + ch * q / a : 0.0f;
-    c.ye[i] = with_centres ? c.y[i] - sh * q / b : 0.0f;
+    c.xe[i] = c.x[i] + ch * q / a;
+    c.ye[i] = c.y[i] - sh * q / b;
   }
   mirror_lower_half(k);
   for (int i = 1; i <= branch; ++i) {

@@ -1,5 +1,7 @@
 // envelope_of_circles.cpp -- circles of radius |d| carried along the conic: their envelope is the
 // offset curve. Each circle is erased as the next one comes, or kept on screen in white.
+#include "envelope_of_circles.h"
+
 #include <algorithm>
 
 #include "conic_points.h"
@@ -7,7 +9,6 @@
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
-#include "offset_curve.h"
 #include "records.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // involute.cpp -- a string unwound from the conic: its end traces the involute. Insert fastens
 // the string at the point (on) or winds it back and returns the point there (off).
 #include <cmath>
+#include <utility>
 
 #include "conic_drawing.h"
 #include "conic_points.h"

@@ -6,6 +6,7 @@
 #include "conic_points.h"
 #include "curves_frame.h"
 #include "draw.h"
+#include "envelope_of_circles.h"
 #include "geometry.h"
 #include "gks.h"
 #include "keys.h"

@@ -11,9 +11,3 @@ void draw_offset_curve(float d, int count, int icol);
 float offset_lower_limit(float a, float b);
 // The construction: arrows change d by 2.5, Insert shows the envelope of circles, Enter/Esc leave.
 void construct_offset_curve();
-
-// The circles of radius |d| moved along points 1..count; Insert switches between erasing each
-// circle and keeping it. Returns in exclusive-or mode.
-void show_envelope_of_circles(float d, int count, int icol);
-// The next circle's index: round the closed ellipse, held at the ends of the open conics.
-int next_envelope_index(int k, int dir, int count, bool closed);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int dashed = 2, dotted = 3;
 
-// Fortran's sign transfer: |v| with the sign of s (plus for s = 0).
+// |v| with the sign of s, plus for s = 0.
 float with_sign_of(float v, float s) { return s >= 0.0f ? std::abs(v) : -std::abs(v); }
 
 float focus_distance(int kind) {

@@ -9,6 +9,7 @@
 #include "constructions.h"
 #include "curves_session.h"
 #include "dotted_circle.h"
+#include "envelope_of_circles.h"
 #include "offset_curve.h"
 #include "tangent_normal.h"
 

@@ -5,6 +5,7 @@
 
 #include "conic_points.h"
 #include "curves_session.h"
+#include "envelope_of_circles.h"
 #include "gks.h"
 #include "offset_curve.h"
 
