@@ -50,8 +50,10 @@ void reshape_conic(int kind) {
     draw_conic(kind, 12, 8);
     CurveParams next = curve_params;
     int ix = 0, iy = 0;
-    do read_key_shape(ix, iy, action);
-    while (action == 0 && !next_shape(kind, ix, iy, next));
+    for (;;) {
+      read_key_shape(ix, iy, action);
+      if (action != 0 || next_shape(kind, ix, iy, next)) break;
+    }
     draw_conic(kind, 7, 7);
     curve_params = next;
   } while (action == 0);
