@@ -3,6 +3,7 @@
 #include "draw.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "gks.h"
 
@@ -12,7 +13,7 @@ static constexpr float big_marker_scale = 2.0f;
 static constexpr float small_marker_scale = 1.0f;
 static constexpr float joint_radius = 0.8f;
 static constexpr float sixth_of_pi = 0.5235988f;
-static constexpr float two_pi = 6.2831855f;
+static constexpr float two_pi = 2.0f * std::numbers::pi_v<float>;
 
 void draw_line(float x1, float y1, float x2, float y2, int ltype, int icol) {
   float px[2] = {x1, x2};

@@ -105,6 +105,8 @@ void show_prompt(std::span<const PromptPiece> table, int iprompt) {
 }
 
 void draw_title(const TitleTable& table, int icode, int icol) {
+  if (const TitleBox* box = table.cleared_box)
+    fill_centred_box(box->x, box->y, box->half_width, box->half_height, 1, 7);
   GSTXCI(icol);
   for (const TitleText& title : table.titles) {
     if (title.code != icode) continue;

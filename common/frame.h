@@ -45,9 +45,16 @@ struct TitleText {
   const char* text;
   int path;  // text path: 0 right, 3 down
 };
+struct TitleBox {
+  float x;  // centre in the drawing area
+  float y;
+  float half_width;
+  float half_height;
+};
 struct TitleTable {
   std::span<const TitleText> titles;
-  bool centred;  // centre/half alignment (else the alignment in force)
+  bool centred;                           // centre/half alignment (else the alignment in force)
+  const TitleBox* cleared_box = nullptr;  // filled in 7 before every title, an unknown code too
 };
 // Draws the title of the code in colour icol; drawn again in the background colour it disappears.
 void draw_title(const TitleTable& table, int icode, int icol);

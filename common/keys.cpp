@@ -50,8 +50,12 @@ constexpr int digit(char c) { return key::character(c); }
 
 void read_key_lr(int& ix, int& iact) {
   static constexpr KeyRow rows[] = {
-      {key::left, 0, -1}, {key::right, 0, 1},  {key::esc, 1, -1},
-      {key::enter, 1, 1}, {key::insert, 1, 2}, {key::space, 1, 3},
+      {key::left, 0, -1},
+      {key::right, 0, 1},
+      {key::esc, 1, action_esc},
+      {key::enter, 1, action_enter},
+      {key::insert, 1, action_insert},
+      {key::space, 1, action_space},
   };
   int* const outputs[] = {&ix, &iact};
   read_key_table(rows, outputs);
@@ -59,8 +63,9 @@ void read_key_lr(int& ix, int& iact) {
 
 void read_key_arrows(int& ix, int& iy, int& iact) {
   static constexpr KeyRow rows[] = {
-      {key::left, 0, -1}, {key::right, 0, 1}, {key::down, 1, -1}, {key::up, 1, 1},
-      {key::tab, 2, 2},   {key::enter, 2, 1}, {key::esc, 2, -1},
+      {key::left, 0, -1},        {key::right, 0, 1},        {key::down, 1, -1},
+      {key::up, 1, 1},           {key::tab, 2, action_tab}, {key::enter, 2, action_enter},
+      {key::esc, 2, action_esc},
   };
   int* const outputs[] = {&ix, &iy, &iact};
   read_key_table(rows, outputs);
@@ -68,8 +73,10 @@ void read_key_arrows(int& ix, int& iy, int& iact) {
 
 void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact) {
   static constexpr KeyRow rows[] = {
-      {digit('4'), 0, -1}, {digit('6'), 0, 1}, {digit('2'), 1, -1}, {digit('8'), 1, 1}, {key::left, 2, -1},
-      {key::right, 2, 1},  {key::down, 3, -1}, {key::up, 3, 1},     {key::enter, 4, 1}, {key::esc, 4, -1},
+      {digit('4'), 0, -1},       {digit('6'), 0, 1}, {digit('2'), 1, -1},
+      {digit('8'), 1, 1},        {key::left, 2, -1}, {key::right, 2, 1},
+      {key::down, 3, -1},        {key::up, 3, 1},    {key::enter, 4, action_enter},
+      {key::esc, 4, action_esc},
   };
   int* const outputs[] = {&inx, &iny, &ix, &iy, &iact};
   read_key_table(rows, outputs);
@@ -77,9 +84,12 @@ void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact) {
 
 void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iact) {
   static constexpr KeyRow rows[] = {
-      {digit('2'), 0, -1}, {digit('8'), 0, 1}, {key::left, 1, -1},  {key::right, 1, 1},
-      {key::down, 2, -1},  {key::up, 2, 1},    {key::minus, 3, -1}, {key::plus, 3, 1},
-      {key::tab, 4, 2},    {key::enter, 4, 1}, {key::esc, 4, -1},
+      {digit('2'), 0, -1},       {digit('8'), 0, 1},
+      {key::left, 1, -1},        {key::right, 1, 1},
+      {key::down, 2, -1},        {key::up, 2, 1},
+      {key::minus, 3, -1},       {key::plus, 3, 1},
+      {key::tab, 4, action_tab}, {key::enter, 4, action_enter},
+      {key::esc, 4, action_esc},
   };
   int* const outputs[] = {&iny, &ix, &iy, &ipm, &iact};
   read_key_table(rows, outputs);
@@ -87,18 +97,38 @@ void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iac
 
 void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& iact) {
   static constexpr KeyRow rows[] = {
-      {digit('4'), 0, -1}, {digit('6'), 0, 1}, {key::left, 1, -1},  {key::right, 1, 1},
-      {key::down, 2, -1},  {key::up, 2, 1},    {key::minus, 3, -1}, {key::plus, 3, 1},
-      {key::tab, 4, 2},    {key::enter, 4, 1}, {key::esc, 4, -1},
+      {digit('4'), 0, -1},       {digit('6'), 0, 1},
+      {key::left, 1, -1},        {key::right, 1, 1},
+      {key::down, 2, -1},        {key::up, 2, 1},
+      {key::minus, 3, -1},       {key::plus, 3, 1},
+      {key::tab, 4, action_tab}, {key::enter, 4, action_enter},
+      {key::esc, 4, action_esc},
   };
   int* const outputs[] = {&inx, &ix, &iy, &ipm, &iact};
   read_key_table(rows, outputs);
 }
 
+void read_key_radius_num_both(int& inx, int& iny, int& iy, int& ipm, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {digit('4'), 0, -1},       {digit('6'), 0, 1},
+      {digit('2'), 1, -1},       {digit('8'), 1, 1},
+      {key::down, 2, -1},        {key::up, 2, 1},
+      {key::minus, 3, -1},       {key::plus, 3, 1},
+      {key::esc, 4, action_esc}, {key::enter, 4, action_enter},
+      {key::tab, 4, action_tab},
+  };
+  int* const outputs[] = {&inx, &iny, &iy, &ipm, &iact};
+  read_key_table(rows, outputs);
+}
+
 void read_key_shape(int& ix, int& iy, int& iact) {
   static constexpr KeyRow rows[] = {
-      {key::left, 0, -1}, {key::right, 0, 1}, {key::down, 1, -1},
-      {key::up, 1, 1},    {key::enter, 2, 1}, {key::esc, 2, -1},
+      {key::left, 0, -1},
+      {key::right, 0, 1},
+      {key::down, 1, -1},
+      {key::up, 1, 1},
+      {key::enter, 2, action_enter},
+      {key::esc, 2, action_esc},
   };
   int* const outputs[] = {&ix, &iy, &iact};
   read_key_table(rows, outputs);
@@ -106,8 +136,13 @@ void read_key_shape(int& ix, int& iy, int& iact) {
 
 void read_key_move(int& iact, int& ix) {
   static constexpr KeyRow rows[] = {
-      {key::left, 1, -1},  {key::right, 1, 1}, {key::enter, 0, 1}, {key::esc, 0, -1},
-      {key::insert, 0, 2}, {key::home, 0, 3},  {key::tab, 0, 4},
+      {key::left, 1, -1},
+      {key::right, 1, 1},
+      {key::enter, 0, action_enter},
+      {key::esc, 0, action_esc},
+      {key::insert, 0, action_insert},
+      {key::home, 0, action_home},
+      {key::tab, 0, action_move_tab},
   };
   int* const outputs[] = {&iact, &ix};
   read_key_table(rows, outputs);

@@ -12,6 +12,17 @@ struct Colours {
   int slot[9];  // 1 background, 2 titles and traces, 3 grid and boxes, 4..8 parts of a figure
 };
 extern Colours colours;
+// The slots of Colours by their roles in a topic's picture.
+enum ColourRole : int {
+  colour_background = 1,    // the drawing area; exclusive-or colours are taken over it
+  colour_title = 2,         // titles and trajectories
+  colour_family = 3,        // families of circles or segments, grid and boxes
+  colour_moving = 4,        // the moving plane (in exclusive-or) and axis lines
+  colour_fixed = 5,         // fixed parts: circles, markers, guide lines
+  colour_contact = 6,       // envelope contact points, the tangent
+  colour_construction = 7,  // construction lines
+  colour_pole = 8,          // poles
+};
 
 void open_graphics();               // GKS, workstation 100, transformations 1 and 2, error file
 void close_graphics();              // clear, close the workstation and GKS, close the error file

@@ -43,7 +43,7 @@ bool next_shape(int kind, int ix, int iy, CurveParams& shape) {
 }  // namespace
 
 void reshape_conic(int kind) {
-  show_curves_prompt(kind == parabola_kind ? 9 : 1);
+  show_curves_prompt(kind == parabola_kind ? prompt_parabola_shape : prompt_axes_shape);
   int action = 0;
   do {
     compute_conic_points(kind, false);
@@ -52,9 +52,9 @@ void reshape_conic(int kind) {
     int ix = 0, iy = 0;
     for (;;) {
       read_key_shape(ix, iy, action);
-      if (action != 0 || next_shape(kind, ix, iy, next)) break;
+      if (action != action_none || next_shape(kind, ix, iy, next)) break;
     }
     draw_conic(kind, 7, 7);
     curve_params = next;
-  } while (action == 0);
+  } while (action == action_none);
 }

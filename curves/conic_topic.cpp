@@ -8,6 +8,12 @@
 #include "screen.h"
 #include "topics.h"
 
+// A conic's kind is also the code of its title and the kind of its construction menu.
+static_assert(title_ellipse == ellipse_kind && title_parabola == parabola_kind &&
+              title_hyperbola == hyperbola_kind);
+static_assert(constructions_ellipse == ellipse_kind && constructions_parabola == parabola_kind &&
+              constructions_hyperbola == hyperbola_kind);
+
 namespace {
 
 enum class Task { shape, point, conjugate, offset, evolute, involute, back };

@@ -41,7 +41,7 @@ int conjugate_index(int k1) {
 
 void construct_conjugate_diameters() {
   if (conic_on_screen() != ellipse_kind) return;
-  show_curves_prompt(8);
+  show_curves_prompt(prompt_conjugate);
   const int count = curve_params.point_count;
   int k1 = curve_params.steps / 2;
   int k2 = conjugate_index(k1);
@@ -54,6 +54,6 @@ void construct_conjugate_diameters() {
     draw_diameters(k1, k2);
     k1 = wrap_point_index(k1 - ix, count);
     k2 = conjugate_index(k1);
-  } while (action != 1 && action != -1);
+  } while (action != action_enter && action != action_esc);
   set_write_mode(3);
 }

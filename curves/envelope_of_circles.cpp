@@ -41,9 +41,9 @@ void show_envelope_of_circles(float d, int count, int icol) {
     draw_joint(c.x[k], c.y[k], icol);
     int direction = 0;
     read_key_move(action, direction);
-    if (action == 2) erase_each = !erase_each;
+    if (action == action_insert) erase_each = !erase_each;
     if (erase_each) draw_dotted_circle(c.x[k], c.y[k], d, icol);
     draw_joint(c.x[k], c.y[k], icol);
     k = next_envelope_index(k, direction, count, closed);
-  } while (action != 1 && action != -1);
+  } while (action != action_enter && action != action_esc);
 }

@@ -45,7 +45,7 @@ void draw_osculating_circle(int k) {
 void construct_evolute() {
   const int kind = conic_on_screen();
   if (kind == 0) return;
-  show_curves_prompt(4);
+  show_curves_prompt(prompt_evolute);
   draw_evolute(kind);
   const int count = curve_params.point_count;
   int k = wrap_point_index(static_cast<int>(0.75f * static_cast<float>(curve_params.steps)), count);
@@ -57,6 +57,6 @@ void construct_evolute() {
     read_key_move(action, ix);
     draw_osculating_circle(k);
     k = wrap_point_index(k - ix, count);
-  } while (action != 1 && action != -1);
+  } while (action != action_enter && action != action_esc);
   set_write_mode(3);
 }

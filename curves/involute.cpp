@@ -52,7 +52,7 @@ void construct_ellipse_involute() {
   const float b = curve_params.semi_axis_b;
   const float step = 2.0f * std::atan(1.0f) / static_cast<float>(curve_params.steps);
   const int string_colour = xor_colour(15, 7);
-  show_curves_prompt(5);
+  show_curves_prompt(prompt_involute);
   set_write_mode(6);
   float t = std::atan(1.0f);
   float t0 = t, length = 0.0f, prev_x = 0.0f, prev_y = 0.0f;
@@ -73,7 +73,7 @@ void construct_ellipse_involute() {
     draw_string(px, py, qx, qy, unwinding, string_colour);
     read_key_move(action, ix);
     draw_string(px, py, qx, qy, unwinding, string_colour);
-    if (action == 2) {
+    if (action == action_insert) {
       unwinding = !unwinding;
       if (unwinding) {
         t0 = t, length = 0.0f;
@@ -84,7 +84,7 @@ void construct_ellipse_involute() {
       }
     }
     t -= static_cast<float>(ix) * step;
-  } while (action != 1 && action != -1 && std::abs(t) <= farthest_parameter);
+  } while (action != action_enter && action != action_esc && std::abs(t) <= farthest_parameter);
   set_write_mode(3);
 }
 
@@ -94,7 +94,7 @@ void construct_open_conic_involute() {
   const CurvePoints& c = curve_points;
   const int count = right_branch_count();
   const int string_colour = xor_colour(11, 7);
-  show_curves_prompt(5);
+  show_curves_prompt(prompt_involute);
   if (kind == hyperbola_kind) hide_left_branch();
   set_write_mode(6);
   int k = curve_params.steps / 2, k0 = k;
@@ -114,7 +114,7 @@ void construct_open_conic_involute() {
     int ix = 0;
     read_key_move(action, ix);
     draw_string(c.x[k], c.y[k], qx, qy, unwinding, string_colour);
-    if (action == 2) {
+    if (action == action_insert) {
       unwinding = !unwinding;
       if (unwinding) {
         k0 = k;
@@ -125,6 +125,6 @@ void construct_open_conic_involute() {
     } else if (k - ix >= 1 && k - ix <= count) {
       k -= ix;
     }
-  } while (action != 1 && action != -1);
+  } while (action != action_enter && action != action_esc);
   set_write_mode(3);
 }

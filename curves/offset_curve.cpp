@@ -73,7 +73,7 @@ void construct_offset_curve() {
   const int offset_colour = xor_colour(9, 7);
   const int circle_colour = xor_colour(15, 7);
   float d = start_distance;
-  show_curves_prompt(3);
+  show_curves_prompt(prompt_offset);
   const int count = offset_count(kind);
   if (kind == hyperbola_kind) hide_left_branch();
   set_write_mode(6);
@@ -83,16 +83,16 @@ void construct_offset_curve() {
     write_offset_readout(kind, d);
     int direction = 0;
     read_key_move(action, direction);
-    if (action == 2) {
+    if (action == action_insert) {
       set_write_mode(3);
-      show_curves_prompt(6);
+      show_curves_prompt(prompt_envelope);
       set_write_mode(6);
       show_envelope_of_circles(d, count, circle_colour);
       set_write_mode(3);
       // The fill would cut the accents of the band's text where they reach above it: the prompt
       // comes after the picture.
       redraw_conic(kind);
-      show_curves_prompt(3);
+      show_curves_prompt(prompt_offset);
       set_write_mode(6);
     } else {
       draw_offset_curve(d, count, offset_colour);
@@ -102,7 +102,7 @@ void construct_offset_curve() {
       float least = offset_lower_limit(curve_params.semi_axis_a, curve_params.semi_axis_b);
       if (least > d) d = least;
     }
-  } while (action != 1 && action != -1);
+  } while (action != action_enter && action != action_esc);
   set_write_mode(3);
   fill_box(-120.0f, 79.0f, 80.0f, 6.0f, 1, 7);
 }

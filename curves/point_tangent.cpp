@@ -83,7 +83,7 @@ void construct_point_and_tangent() {
   const int kind = conic_on_screen();
   if (kind == 0) return;
   const PointColours col{xor_colour(4, 7), xor_colour(10, 7), xor_colour(9, 7)};
-  show_curves_prompt(kind == ellipse_kind ? 7 : 2);
+  show_curves_prompt(kind == ellipse_kind ? prompt_ellipse_point : prompt_point);
   draw_foci(kind);
   set_write_mode(6);
   const int count = curve_params.point_count;
@@ -95,11 +95,11 @@ void construct_point_and_tangent() {
     int ix = 0;
     read_key_move(action, ix);
     draw_point_figure(kind, k, strip, col);
-    if (action == 4 && kind == ellipse_kind) strip = !strip;
+    if (action == action_move_tab && kind == ellipse_kind) strip = !strip;
     k = wrap_point_index(k - ix, count);
     // Drawn in exclusive-or, a second press at the same point takes it away again.
-    if (action == 2) draw_tangent_at(k, col.tangent);
-    if (action == 3) draw_normal_at(k, col.tangent);
-  } while (action != 1 && action != -1);
+    if (action == action_insert) draw_tangent_at(k, col.tangent);
+    if (action == action_home) draw_normal_at(k, col.tangent);
+  } while (action != action_enter && action != action_esc);
   set_write_mode(3);
 }

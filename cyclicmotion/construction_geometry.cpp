@@ -3,6 +3,7 @@
 #include "construction_geometry.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "geometry.h"
@@ -12,19 +13,24 @@
 namespace {
 
 float slot(int i) { return mechanism.slot[i]; }
-float rolling_radius() { return slot(3) + slot(4); }  // R + r: fixed centre to moving centre
-bool is_segment() { return generator.slot[1] == 1; }
+float rolling_radius() {
+  return slot(construction_slot::fixed_radius) + slot(construction_slot::rolling_radius);
+}  // R + r: fixed centre to moving centre
+bool is_segment() { return generator.slot[generator_kind] == 1; }
 
 }  // namespace
 
 void construction_start_contact(float& x, float& y) {
-  rotate_point(x, y, slot(1), slot(2) + slot(3), slot(1), slot(2), slot(6));
+  rotate_point(x, y, slot(construction_slot::centre_x),
+               slot(construction_slot::centre_y) + slot(construction_slot::fixed_radius),
+               slot(construction_slot::centre_x), slot(construction_slot::centre_y),
+               slot(construction_slot::start_angle));
 }
 
 void construction_along_radius(float px, float py, float dist, float& x, float& y) {
   // Contact points lie on the fixed centrode, never at its centre.
   int iok = 0;
-  point_along(iok, x, y, slot(1), slot(2), px, py, dist);
+  point_along(iok, x, y, slot(construction_slot::centre_x), slot(construction_slot::centre_y), px, py, dist);
 }
 
 void construction_position(float t, float turn, float& cx, float& cy, float& sx, float& sy, float& gx,
@@ -32,17 +38,17 @@ void construction_position(float t, float turn, float& cx, float& cy, float& sx,
   float p0x = 0.0f;
   float p0y = 0.0f;
   construction_start_contact(p0x, p0y);
-  rotate_point(cx, cy, p0x, p0y, slot(1), slot(2), t);
+  rotate_point(cx, cy, p0x, p0y, slot(construction_slot::centre_x), slot(construction_slot::centre_y), t);
   construction_along_radius(cx, cy, rolling_radius(), sx, sy);
   float qx = 0.0f;
   float qy = 0.0f;
-  construction_along_radius(cx, cy, rolling_radius() + slot(8), qx, qy);
+  construction_along_radius(cx, cy, rolling_radius() + slot(construction_slot::distance), qx, qy);
   rotate_point(gx, gy, qx, qy, sx, sy, turn);
 }
 
 void construction_segment_ends(float gx, float gy, float sx, float sy, float& e1x, float& e1y, float& e2x,
                                float& e2y) {
-  float k = slot(9) / slot(8);
+  float k = slot(construction_slot::half_length) / slot(construction_slot::distance);
   e1x = gx + k * (sy - gy);
   e1y = gy + k * (gx - sx);
   e2x = 2.0f * gx - e1x;
@@ -61,7 +67,7 @@ void construction_step_triangle(int i, StepTriangle& t) {
   construction_along_radius(p1x, p1y, rolling_radius(), s1x, s1y);
   construction_along_radius(pix, piy, rolling_radius(), t.sx, t.sy);
   // The start circle turns 30 degrees counter-clockwise for every pole of the fixed centrode.
-  float turn = -static_cast<float>(i - 1) * 2.0f * std::atan(1.0f) / 3.0f;
+  float turn = -static_cast<float>(i - 1) * (std::numbers::pi_v<float> / 2.0f) / 3.0f;
   rotate_point(t.mx, t.my, p1x, p1y, s1x, s1y, turn);
   t.zx = generator_points.x[i];
   t.zy = generator_points.y[i];
@@ -73,7 +79,8 @@ void construction_step_triangle(int i, StepTriangle& t) {
   int iok = 0;
   foot_of_perpendicular(iok, t.zx, t.zy, pix, piy, t.e1x, t.e1y, generator_points.x[i],
                         generator_points.y[i]);
-  foot_of_perpendicular(iok, t.z1x, t.z1y, t.mx, t.my, g1x - slot(9), g1y, g1x, g1y);
+  foot_of_perpendicular(iok, t.z1x, t.z1y, t.mx, t.my, g1x - slot(construction_slot::half_length), g1y, g1x,
+                        g1y);
 }
 
 void draw_generating_figure(float gx, float gy, float e1x, float e1y, float e2x, float e2y, int icol) {
@@ -90,7 +97,8 @@ void draw_construction_start(int icol) {
   float sx = 0.0f;
   float sy = 0.0f;
   construction_along_radius(pole_points.x[1], pole_points.y[1], rolling_radius(), sx, sy);
-  draw_generating_figure(gx, gy, gx - slot(9), gy, gx + slot(9), gy, icol);
+  draw_generating_figure(gx, gy, gx - slot(construction_slot::half_length), gy,
+                         gx + slot(construction_slot::half_length), gy, icol);
   draw_line(sx, sy, gx, gy, 3, icol);
-  draw_circle(sx, sy, slot(4), icol);
+  draw_circle(sx, sy, slot(construction_slot::rolling_radius), icol);
 }

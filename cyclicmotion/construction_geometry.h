@@ -2,6 +2,21 @@
 // slots of MechanismParams (1, 2 fixed centre F; 3 R; 4 r; 5 R/r; 6 start angle; 8 d; 9 half length).
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace construction_slot {
+enum : int {
+  centre_x = 1,  // centre F of the fixed centrode
+  centre_y,
+  fixed_radius,    // its radius R
+  rolling_radius,  // radius r of the rolling circle
+  ratio,           // R / r
+  start_angle,     // start angle of the contact point
+  step_angle,      // angle of one construction step
+  distance,        // distance d of the generating point from the moving centre
+  half_length,     // half length of the generating segment
+};
+}  // namespace construction_slot
+
 // The start contact point P0: the top of the fixed centrode turned by the start angle.
 void construction_start_contact(float& x, float& y);
 // The point at distance dist from the fixed centre on the ray through (px, py).

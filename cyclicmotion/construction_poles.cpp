@@ -1,6 +1,7 @@
 // construction_poles.cpp -- the fixed centrode with its numbered poles and the moving centrode at
 // the start with the numbered points that will touch them; the divided moving centrode.
 #include <cmath>
+#include <numbers>
 
 #include "construction.h"
 #include "construction_geometry.h"
@@ -20,52 +21,58 @@ void draw_numbered_poles(int count) {
   for (int i = 1; i <= count + 1; ++i) {
     float sx = 0.0f;
     float sy = 0.0f;
-    construction_along_radius(pole_points.x[i], pole_points.y[i], slot(3) + slot(4), sx, sy);
-    draw_small_marker(sx, sy, colours.slot[3]);
-    draw_big_marker(pole_points.x[i], pole_points.y[i], colours.slot[8]);
-    draw_pole_label(i, pole_points.x[i] - 4.0f, pole_points.y[i] - 7.0f, colours.slot[5]);
+    construction_along_radius(pole_points.x[i], pole_points.y[i],
+                              slot(construction_slot::fixed_radius) + slot(construction_slot::rolling_radius),
+                              sx, sy);
+    draw_small_marker(sx, sy, colours.slot[colour_family]);
+    draw_big_marker(pole_points.x[i], pole_points.y[i], colours.slot[colour_pole]);
+    draw_pole_label(i, pole_points.x[i] - 4.0f, pole_points.y[i] - 7.0f, colours.slot[colour_fixed]);
   }
 }
 
 void draw_numbered_division(int count, float s1x, float s1y) {
   for (int i = 1; i <= count; ++i) {
-    float turn = -static_cast<float>(i - 1) * 8.0f * std::atan(1.0f) / static_cast<float>(count);
+    float turn = -static_cast<float>(i - 1) * (2.0f * std::numbers::pi_v<float>) / static_cast<float>(count);
     float mx = 0.0f;
     float my = 0.0f;
     rotate_point(mx, my, pole_points.x[1], pole_points.y[1], s1x, s1y, turn);
-    draw_small_marker(mx, my, colours.slot[3]);
+    draw_small_marker(mx, my, colours.slot[colour_family]);
     float lx = 0.0f;
     float ly = 0.0f;
     int iok = 0;
-    point_along(iok, lx, ly, s1x, s1y, mx, my, slot(4) - 5.0f);
-    draw_pole_label(i, lx - 4.0f, ly, colours.slot[3]);
+    point_along(iok, lx, ly, s1x, s1y, mx, my, slot(construction_slot::rolling_radius) - 5.0f);
+    draw_pole_label(i, lx - 4.0f, ly, colours.slot[colour_family]);
   }
 }
 
 }  // namespace
 
 void number_construction_poles() {
-  int count = generator.slot[2];
-  draw_hollow_circle(slot(1), slot(2), slot(3), colours.slot[5]);
-  fill_box(-120.0f, -85.0f, 240.0f, 50.0f, 1, colours.slot[1]);
+  int count = generator.slot[generator_count];
+  draw_hollow_circle(slot(construction_slot::centre_x), slot(construction_slot::centre_y),
+                     slot(construction_slot::fixed_radius), colours.slot[colour_fixed]);
+  fill_box(-120.0f, -85.0f, 240.0f, 50.0f, 1, colours.slot[colour_background]);
   draw_numbered_poles(count);
   float s1x = 0.0f;
   float s1y = 0.0f;
-  construction_along_radius(pole_points.x[1], pole_points.y[1], slot(3) + slot(4), s1x, s1y);
-  draw_small_marker(s1x, s1y, colours.slot[3]);
-  draw_circle(s1x, s1y, slot(4), colours.slot[3]);
+  construction_along_radius(pole_points.x[1], pole_points.y[1],
+                            slot(construction_slot::fixed_radius) + slot(construction_slot::rolling_radius),
+                            s1x, s1y);
+  draw_small_marker(s1x, s1y, colours.slot[colour_family]);
+  draw_circle(s1x, s1y, slot(construction_slot::rolling_radius), colours.slot[colour_family]);
   draw_numbered_division(count, s1x, s1y);
   float gx = generator_points.x[1];
   float gy = generator_points.y[1];
-  if (generator.slot[1] == 0)
-    draw_big_marker(gx, gy, colours.slot[3]);
+  if (generator.slot[generator_kind] == 0)
+    draw_big_marker(gx, gy, colours.slot[colour_family]);
   else
-    draw_line(gx - slot(9), gy, gx + slot(9), gy, 1, colours.slot[3]);
+    draw_line(gx - slot(construction_slot::half_length), gy, gx + slot(construction_slot::half_length), gy, 1,
+              colours.slot[colour_family]);
 }
 
 void draw_divided_moving_centrode(float xc, float yc, float r, float phi, int icol) {
   constexpr int n = 36;
-  const float pi = 4.0f * std::atan(1.0f);
+  constexpr float pi = std::numbers::pi_v<float>;
   float a0 = -pi / 2.0f - phi;  // first vertex straight below the centre, turned clockwise by phi
   float vx[n];
   float vy[n];

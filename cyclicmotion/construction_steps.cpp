@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int prompt_steps = 24;
 constexpr float arc_half_angle = 0.8f;
 // Steps at which the point-wise construction leaves out one side of the triangle pair.
 constexpr int no_centre_contact_a = 6;
@@ -27,7 +26,7 @@ struct StepColours {
   int cs;  // the lines of the start position
 };
 
-bool is_segment() { return generator.slot[1] == 1; }
+bool is_segment() { return generator.slot[generator_kind] == 1; }
 
 // One side of the triangle, in the start position and in position i, dotted.
 void draw_side_pair(float ax1, float ay1, float bx1, float by1, float ax, float ay, float bx, float by,
@@ -47,7 +46,7 @@ void draw_point_wise_sides(int i, float s1x, float s1y, const StepTriangle& t, c
 }
 
 void draw_moving_step(int mode, int i, float s1x, float s1y, const StepTriangle& t, const StepColours& c) {
-  draw_circle(t.sx, t.sy, mechanism.slot[4], c.cg);
+  draw_circle(t.sx, t.sy, mechanism.slot[construction_slot::rolling_radius], c.cg);
   draw_joint(t.sx, t.sy, c.cg);
   draw_generating_figure(generator_points.x[i], generator_points.y[i], t.e1x, t.e1y, t.e2x, t.e2y, c.cg);
   if (mode == 1)
@@ -58,21 +57,25 @@ void draw_moving_step(int mode, int i, float s1x, float s1y, const StepTriangle&
 
 void draw_step_mark(int mode, int i, const StepTriangle& t) {
   if (mode == 1)
-    draw_small_marker(t.zx, t.zy, colours.slot[2]);
+    draw_small_marker(t.zx, t.zy, colours.slot[colour_title]);
   else
-    draw_dotted_arc(t.zx, t.zy, pole_points.x[i], pole_points.y[i], arc_half_angle, colours.slot[3]);
+    draw_dotted_arc(t.zx, t.zy, pole_points.x[i], pole_points.y[i], arc_half_angle,
+                    colours.slot[colour_family]);
 }
 
 }  // namespace
 
 void construct_trajectory_steps(int mode) {
-  StepColours c{xor_colour(colours.slot[4], colours.slot[1]), xor_colour(colours.slot[3], colours.slot[1])};
-  int last = generator.slot[2] + 1;
+  StepColours c{xor_colour(colours.slot[colour_moving], colours.slot[colour_background]),
+                xor_colour(colours.slot[colour_family], colours.slot[colour_background])};
+  int last = generator.slot[generator_count] + 1;
   float s1x = 0.0f;
   float s1y = 0.0f;
-  construction_along_radius(pole_points.x[1], pole_points.y[1], mechanism.slot[3] + mechanism.slot[4], s1x,
-                            s1y);
-  show_cyclicmotion_prompt(prompt_steps);
+  construction_along_radius(
+      pole_points.x[1], pole_points.y[1],
+      mechanism.slot[construction_slot::fixed_radius] + mechanism.slot[construction_slot::rolling_radius],
+      s1x, s1y);
+  show_cyclicmotion_prompt(prompt_construction_steps);
   set_write_mode(6);
   draw_construction_start(c.cg);
   int i = 1;
@@ -90,7 +93,7 @@ void construct_trajectory_steps(int mode) {
       read_key_lr(ix, iact);
     } while (i + ix < 1 || i + ix > last);
     draw_moving_step(mode, i, s1x, s1y, t, c);
-    if (std::abs(iact) == 1) break;
+    if ((iact == action_enter || iact == action_esc)) break;
   }
   draw_construction_start(c.cg);
   set_write_mode(3);

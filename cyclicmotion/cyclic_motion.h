@@ -6,6 +6,21 @@
 
 #include "rolling_motion.h"
 
+// The mechanism slots of the topic, by what they hold.
+namespace cyclic_slot {
+enum : int {
+  centre_x = 1,  // centre of the fixed circle
+  centre_y,
+  fixed_radius,  // its radius p
+  moving_x,      // the moving centre at the start
+  moving_y,
+  moving_radius,   // h: signed radius of the moving circle
+  point_distance,  // distance of the generating point from the moving centre
+  circle_radius,   // radius of the generating circle (0 a point)
+  half_length,     // half length of the generating segment
+};
+}  // namespace cyclic_slot
+
 void load_cyclic_defaults();   // the topic's slots and a point generator, on every entry
 void define_cyclic_motion();   // set-up: p, h, the generating point, circle or segment
 void animate_cyclic_motion();  // the motion with trajectory or envelope

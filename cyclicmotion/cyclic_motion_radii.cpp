@@ -46,13 +46,14 @@ void step_moving_radius(float p, float& h, int dir) {
 
 void place_cyclic_start() {
   float* s = mechanism.slot;
-  s[9] = std::abs(s[6]) + 5.0f;
-  s[5] = s[2] + s[3] + s[6];
+  s[cyclic_slot::half_length] = std::abs(s[cyclic_slot::moving_radius]) + 5.0f;
+  s[cyclic_slot::moving_y] =
+      s[cyclic_slot::centre_y] + s[cyclic_slot::fixed_radius] + s[cyclic_slot::moving_radius];
 }
 
 void write_cyclic_readout() {
   char text[40];
-  std::snprintf(text, sizeof text, "\rp,h =%4ld%4ld", std::lround(mechanism.slot[3]),
-                std::lround(mechanism.slot[6]));
+  std::snprintf(text, sizeof text, "\rp,h =%4ld%4ld", std::lround(mechanism.slot[cyclic_slot::fixed_radius]),
+                std::lround(mechanism.slot[cyclic_slot::moving_radius]));
   console_write(text);
 }

@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "cyclic_motion.h"
+#include "cyclicmotion_frame.h"
 #include "draw.h"
 #include "gks.h"
-#include "read_key_radius_num_both.h"
+#include "keys.h"
 #include "records.h"
 #include "rolling_motion.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int prompt_setup = 30;
-constexpr int title_cyclic = 11;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -28,8 +26,12 @@ struct CyclicPicture {
 };
 
 void take_picture(CyclicPicture& s) {
-  s = {slot(1), slot(2),           slot(3), slot(4), slot(5), slot(6),
-       slot(4), slot(5) + slot(7), slot(7), slot(8), slot(9), generator.slot[1]};
+  s = {slot(cyclic_slot::centre_x),       slot(cyclic_slot::centre_y),
+       slot(cyclic_slot::fixed_radius),   slot(cyclic_slot::moving_x),
+       slot(cyclic_slot::moving_y),       slot(cyclic_slot::moving_radius),
+       slot(cyclic_slot::moving_x),       slot(cyclic_slot::moving_y) + slot(cyclic_slot::point_distance),
+       slot(cyclic_slot::point_distance), slot(cyclic_slot::circle_radius),
+       slot(cyclic_slot::half_length),    generator.slot[generator_kind]};
 }
 
 void draw_circle_with_centre(float x, float y, float r, int icol) {
@@ -69,33 +71,36 @@ void redraw(const CyclicPicture& shown, const CyclicPicture& next, const Rolling
 
 // Applies one key; false when it changes nothing (a refused step, or the rules led back).
 bool apply_key(int inx, int iny, int iy, int ipm, int iact) {
-  float p = slot(3);
-  float h = slot(6);
+  float p = slot(cyclic_slot::fixed_radius);
+  float h = slot(cyclic_slot::moving_radius);
   step_fixed_radius(p, h, iny);
   step_moving_radius(p, h, inx);
-  float dist = slot(7) + static_cast<float>(iy);
-  float radius = slot(8) + (generator.slot[1] == 0 ? static_cast<float>(ipm) : 0.0f);
+  float dist = slot(cyclic_slot::point_distance) + static_cast<float>(iy);
+  float radius = slot(cyclic_slot::circle_radius) +
+                 (generator.slot[generator_kind] == 0 ? static_cast<float>(ipm) : 0.0f);
   if (dist < 0.0f || radius < 0.0f) return false;
-  bool tab = iact == 2;
-  if (!tab && p == slot(3) && h == slot(6) && dist == slot(7) && radius == slot(8)) return false;
-  slot(3) = p;
-  slot(6) = h;
-  slot(7) = dist;
-  slot(8) = radius;
-  if (tab) generator.slot[1] = 1 - generator.slot[1];
+  bool tab = iact == action_tab;
+  if (!tab && p == slot(cyclic_slot::fixed_radius) && h == slot(cyclic_slot::moving_radius) &&
+      dist == slot(cyclic_slot::point_distance) && radius == slot(cyclic_slot::circle_radius))
+    return false;
+  slot(cyclic_slot::fixed_radius) = p;
+  slot(cyclic_slot::moving_radius) = h;
+  slot(cyclic_slot::point_distance) = dist;
+  slot(cyclic_slot::circle_radius) = radius;
+  if (tab) generator.slot[generator_kind] = 1 - generator.slot[generator_kind];
   return true;
 }
 
 }  // namespace
 
 void define_cyclic_motion() {
-  if (generator.slot[1] == 1) {
-    generator.slot[1] = 0;
-    slot(8) = 0.0f;
+  if (generator.slot[generator_kind] == 1) {
+    generator.slot[generator_kind] = 0;
+    slot(cyclic_slot::circle_radius) = 0.0f;
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_cyclic, prompt_setup);
+  begin_rolling_setup(title_cyclic, prompt_cyclic_setup);
   set_write_mode(6);
   // The start is placed at once, so that a motion right after it starts from these radii.
   place_cyclic_start();
@@ -109,7 +114,7 @@ void define_cyclic_motion() {
     int ipm = 0;
     int iact = 0;
     read_key_radius_num_both(inx, iny, iy, ipm, iact);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     if (!apply_key(inx, iny, iy, ipm, iact)) continue;
     place_cyclic_start();
     write_cyclic_readout();

@@ -6,6 +6,21 @@
 
 #include "rolling_motion.h"
 
+// The mechanism slots of the topic, by what they hold.
+namespace cycloidal_slot {
+enum : int {
+  centre_x = 1,  // the rolling circle's centre at the start
+  centre_y,
+  radius,  // its radius r
+  line_x,  // middle of the fixed line
+  line_y,
+  line_half_length,  // half length of the fixed line
+  point_height,      // h: the generating point above the centre
+  circle_radius,     // radius of the generating circle (0 a point)
+  half_length,       // half length of the generating segment
+};
+}  // namespace cycloidal_slot
+
 void load_cycloidal_defaults();   // the topic's slots and a point generator, on every entry
 void define_cycloidal_motion();   // set-up: r, h, the generating circle or segment
 void animate_cycloidal_motion();  // the motion with trajectory or envelope

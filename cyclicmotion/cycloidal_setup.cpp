@@ -1,6 +1,7 @@
 // cycloidal_setup.cpp -- the cycloidal motion's set-up: the rolling circle's radius r on the
 // keypad, the generating point's distance h on the arrows, the generating circle on +/-, Tab for
 // the segment.
+#include "cyclicmotion_frame.h"
 #include "cycloidal.h"
 #include "draw.h"
 #include "gks.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr float setup_step = 2.5f;
-constexpr int prompt_setup = 27;
-constexpr int title_cycloidal = 9;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -27,7 +26,15 @@ struct CycloidalPicture {
 };
 
 void take_picture(CycloidalPicture& s) {
-  s = {slot(1), slot(2), slot(3), slot(1), slot(2) + slot(7), slot(7), slot(8), slot(9), generator.slot[1]};
+  s = {slot(cycloidal_slot::centre_x),
+       slot(cycloidal_slot::centre_y),
+       slot(cycloidal_slot::radius),
+       slot(cycloidal_slot::centre_x),
+       slot(cycloidal_slot::centre_y) + slot(cycloidal_slot::point_height),
+       slot(cycloidal_slot::point_height),
+       slot(cycloidal_slot::circle_radius),
+       slot(cycloidal_slot::half_length),
+       generator.slot[generator_kind]};
 }
 
 bool same_circle(const CycloidalPicture& a, const CycloidalPicture& b) {
@@ -51,33 +58,38 @@ void draw_generator(const CycloidalPicture& s, int icol) {
 
 // The circle stands on the line, and the segment reaches 5 beyond the circle's radius.
 void apply_step(int inum, int iarrow, int ipm) {
-  slot(7) += setup_step * static_cast<float>(iarrow);
-  slot(3) += setup_step * static_cast<float>(inum);
-  slot(9) = slot(3) + 5.0f;
-  if (generator.slot[1] == 0) slot(8) += setup_step * static_cast<float>(ipm);
-  slot(2) = slot(5) + slot(3);
+  slot(cycloidal_slot::point_height) += setup_step * static_cast<float>(iarrow);
+  slot(cycloidal_slot::radius) += setup_step * static_cast<float>(inum);
+  slot(cycloidal_slot::half_length) = slot(cycloidal_slot::radius) + 5.0f;
+  if (generator.slot[generator_kind] == 0)
+    slot(cycloidal_slot::circle_radius) += setup_step * static_cast<float>(ipm);
+  slot(cycloidal_slot::centre_y) = slot(cycloidal_slot::line_y) + slot(cycloidal_slot::radius);
 }
 
 bool step_allowed(int inum, int iarrow, int ipm) {
-  float r = slot(3) + setup_step * static_cast<float>(inum);
-  return slot(8) + setup_step * static_cast<float>(ipm) >= 0.0f &&
-         slot(7) + setup_step * static_cast<float>(iarrow) >= 0.0f && r >= 2.5f && r <= 30.0f;
+  float r = slot(cycloidal_slot::radius) + setup_step * static_cast<float>(inum);
+  return slot(cycloidal_slot::circle_radius) + setup_step * static_cast<float>(ipm) >= 0.0f &&
+         slot(cycloidal_slot::point_height) + setup_step * static_cast<float>(iarrow) >= 0.0f && r >= 2.5f &&
+         r <= 30.0f;
 }
 
 void draw_fixed_line() {
-  draw_line(slot(4) - slot(6), slot(5), slot(4) + slot(6), slot(5), 1, colours.slot[5]);
+  draw_line(slot(cycloidal_slot::line_x) - slot(cycloidal_slot::line_half_length),
+            slot(cycloidal_slot::line_y),
+            slot(cycloidal_slot::line_x) + slot(cycloidal_slot::line_half_length),
+            slot(cycloidal_slot::line_y), 1, colours.slot[colour_fixed]);
 }
 
 }  // namespace
 
 void define_cycloidal_motion() {
-  if (generator.slot[1] == 1) {
-    generator.slot[1] = 0;
-    slot(8) = 0.0f;
+  if (generator.slot[generator_kind] == 1) {
+    generator.slot[generator_kind] = 0;
+    slot(cycloidal_slot::circle_radius) = 0.0f;
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_cycloidal, prompt_setup);
+  begin_rolling_setup(title_cycloidal, prompt_rolling_setup);
   draw_fixed_line();
   set_write_mode(6);
   apply_step(0, 0, 0);
@@ -95,8 +107,8 @@ void define_cycloidal_motion() {
     do {
       read_key_radius_num_vertical(inum, ix, iy, ipm, iact);
     } while (!step_allowed(inum, ix + iy, ipm));
-    if (iact == 1 || iact == -1) break;
-    if (iact == 2) generator.slot[1] = 1 - generator.slot[1];
+    if (iact == action_enter || iact == action_esc) break;
+    if (iact == action_tab) generator.slot[generator_kind] = 1 - generator.slot[generator_kind];
     apply_step(inum, ix + iy, ipm);
     CycloidalPicture next{};
     take_picture(next);

@@ -1,32 +1,35 @@
 // cycloidal_topic.cpp -- the cycloidal motion's defaults and its sub-menu loop.
+#include "cyclicmotion_frame.h"
 #include "cycloidal.h"
 #include "records.h"
 #include "rolling_motion.h"
+#include "topic_driver.h"
 #include "topics.h"
 
 namespace {
 
-constexpr int title_cycloidal = 9;  // " CYKLIOIDÁLNÍ POHYB"
+int motion_kind() { return rolling_menu_kind(cycloidal_slot::circle_radius); }
 
 }  // namespace
 
 void load_cycloidal_defaults() {
   float* s = mechanism.slot;
-  s[1] = -80.0f;
-  s[2] = 0.0f;
-  s[3] = 20.0f;
-  s[4] = 0.0f;
-  s[5] = -s[3];
-  s[6] = 100.0f;
-  s[7] = s[3] + 10.0f;
-  s[8] = 0.0f;
-  s[9] = 25.0f;
-  generator.slot[1] = 0;
-  generator.slot[2] = 0;
+  s[cycloidal_slot::centre_x] = -80.0f;
+  s[cycloidal_slot::centre_y] = 0.0f;
+  s[cycloidal_slot::radius] = 20.0f;
+  s[cycloidal_slot::line_x] = 0.0f;
+  s[cycloidal_slot::line_y] = -s[cycloidal_slot::radius];
+  s[cycloidal_slot::line_half_length] = 100.0f;
+  s[cycloidal_slot::point_height] = s[cycloidal_slot::radius] + 10.0f;
+  s[cycloidal_slot::circle_radius] = 0.0f;
+  s[cycloidal_slot::half_length] = 25.0f;
+  generator.slot[generator_kind] = 0;
+  generator.slot[generator_count] = 0;
 }
 
 void run_cycloidal_topic() {
-  static constexpr RollingDriver driver{title_cycloidal, 8, load_cycloidal_defaults, define_cycloidal_motion,
-                                        animate_cycloidal_motion};
-  run_rolling_topic(driver);
+  static constexpr TopicDriver driver{
+      title_cycloidal,          tasks_setup, load_cycloidal_defaults, define_cycloidal_motion,
+      animate_cycloidal_motion, motion_kind, draw_cyclicmotion_title, choose_cyclicmotion_task};
+  run_topic_driver(driver);
 }

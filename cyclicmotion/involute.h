@@ -6,6 +6,21 @@
 
 #include "rolling_motion.h"
 
+// The mechanism slots of the topic, by what they hold.
+namespace involute_slot {
+enum : int {
+  centre_x = 1,  // the base circle's centre, x of the first contact point
+  centre_y,
+  radius,            // its radius r
+  line_half_length,  // half length of the rolling line
+  point_height,      // h: the generating point above the line
+  circle_radius,     // radius of the generating circle (0 a point)
+  half_length,       // half length of the generating segment
+  segment_angle,     // its angle, clockwise from the line
+  unused,            // not used
+};
+}  // namespace involute_slot
+
 constexpr float involute_line_y = 20.0f;  // the rolling line's height at the start
 
 void load_involute_defaults();   // the topic's slots and a point generator, on every entry

@@ -3,7 +3,9 @@
 // circle or segment leaves its family.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "cyclicmotion_frame.h"
 #include "draw.h"
 #include "involute.h"
 #include "records.h"
@@ -11,52 +13,55 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
-constexpr int title_involute = 10;
+constexpr float half_pi = std::numbers::pi_v<float> / 2.0f;
 
 float slot(int i) { return mechanism.slot[i]; }
 
-void draw_base_circle(const RollingColours& c) { draw_hollow_circle(slot(1), slot(2), slot(3), c.fixed); }
+void draw_base_circle(const RollingColours& c) {
+  draw_hollow_circle(slot(involute_slot::centre_x), slot(involute_slot::centre_y),
+                     slot(involute_slot::radius), c.fixed);
+}
 
 // The line's piece beyond its end up to the contact point is dotted, so the contact stays shown
 // when the line has rolled past its length.
 void draw_rolling_line(const RollingPosition& p, const RollingColours& c) {
   float ux = std::cos(p.t);
   float uy = -std::sin(p.t);
-  float half = slot(4);
+  float half = slot(involute_slot::line_half_length);
   draw_line(p.cx - half * ux, p.cy - half * uy, p.cx + half * ux, p.cy + half * uy, 1, c.moving);
-  if (slot(3) * std::abs(p.t) > half) {
+  if (slot(involute_slot::radius) * std::abs(p.t) > half) {
     float end = p.t > 0.0f ? half : -half;
     draw_line(p.cx + end * ux, p.cy + end * uy, p.px, p.py, 3, c.moving);
   }
-  if (slot(5) != 0.0f) draw_line(p.cx, p.cy, p.gx, p.gy, 1, c.moving);
-  if (generator.slot[1] == 0) draw_joint(p.gx, p.gy, c.moving);
+  if (slot(involute_slot::point_height) != 0.0f) draw_line(p.cx, p.cy, p.gx, p.gy, 1, c.moving);
+  if (generator.slot[generator_kind] == 0) draw_joint(p.gx, p.gy, c.moving);
 }
 
 }  // namespace
 
 int involute_quarter_steps() {
-  int n = static_cast<int>((std::abs(slot(5)) + slot(3)) * half_pi / 2.0f);
+  int n = static_cast<int>((std::abs(slot(involute_slot::point_height)) + slot(involute_slot::radius)) *
+                           half_pi / 2.0f);
   return std::max(n, 12);
 }
 
 // The line turns clockwise as it rolls to the right; the point that touched at the start has
 // rolled off by the arc r t.
 void involute_position(float t, RollingPosition& p) {
-  float r = slot(3);
+  float r = slot(involute_slot::radius);
   float s = std::sin(t);
   float co = std::cos(t);
   p.t = t;
-  p.px = slot(1) + r * s;
-  p.py = slot(2) + r * co;
+  p.px = slot(involute_slot::centre_x) + r * s;
+  p.py = slot(involute_slot::centre_y) + r * co;
   p.cx = p.px - r * t * co;
   p.cy = p.py + r * t * s;
-  p.gx = p.cx + slot(5) * s;
-  p.gy = p.cy + slot(5) * co;
+  p.gx = p.cx + slot(involute_slot::point_height) * s;
+  p.gy = p.cy + slot(involute_slot::point_height) * co;
   // The segment keeps its angle to the line.
-  float a = slot(8) + t;
-  p.e1x = p.gx + slot(7) * std::cos(a);
-  p.e1y = p.gy - slot(7) * std::sin(a);
+  float a = slot(involute_slot::segment_angle) + t;
+  p.e1x = p.gx + slot(involute_slot::half_length) * std::cos(a);
+  p.e1y = p.gy - slot(involute_slot::half_length) * std::sin(a);
   p.e2x = 2.0f * p.gx - p.e1x;
   p.e2y = 2.0f * p.gy - p.e1y;
 }
@@ -64,7 +69,7 @@ void involute_position(float t, RollingPosition& p) {
 void animate_involute_motion() {
   RollingMotion m{};
   m.title_code = title_involute;
-  classify_rolling_figure(generator.slot[1], slot(6), m.figure);
+  classify_rolling_figure(generator.slot[generator_kind], slot(involute_slot::circle_radius), m.figure);
   m.delta = half_pi / static_cast<float>(involute_quarter_steps());
   m.draw_fixed = draw_base_circle;
   m.place = involute_position;

@@ -16,9 +16,6 @@ namespace {
 
 constexpr float setup_step = 2.5f;
 constexpr float turn_step = 0.08726646f;  // 5 degrees
-constexpr int prompt_setup = 27;
-constexpr int prompt_segment = 29;
-constexpr int title_involute = 10;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -35,8 +32,17 @@ struct InvolutePicture {
 
 void take_picture(InvolutePicture& s) {
   float ky = involute_line_y;
-  s = {slot(1),      slot(2), slot(3),           slot(1), ky,     slot(1),
-       ky + slot(5), slot(6), generator.slot[1], slot(7), slot(8)};
+  s = {slot(involute_slot::centre_x),
+       slot(involute_slot::centre_y),
+       slot(involute_slot::radius),
+       slot(involute_slot::centre_x),
+       ky,
+       slot(involute_slot::centre_x),
+       ky + slot(involute_slot::point_height),
+       slot(involute_slot::circle_radius),
+       generator.slot[generator_kind],
+       slot(involute_slot::half_length),
+       slot(involute_slot::segment_angle)};
 }
 
 bool same_circle(const InvolutePicture& a, const InvolutePicture& b) {
@@ -80,24 +86,25 @@ void redraw(const InvolutePicture& shown, const InvolutePicture& next, const Rol
 
 // The circle hangs from the line: its top, the first contact point, stays on y = 20.
 void apply_step(int inum, int iy, int ipm) {
-  slot(3) += setup_step * static_cast<float>(inum);
-  slot(5) += setup_step * static_cast<float>(iy);
-  slot(6) += setup_step * static_cast<float>(ipm);
-  slot(2) = involute_line_y - slot(3);
+  slot(involute_slot::radius) += setup_step * static_cast<float>(inum);
+  slot(involute_slot::point_height) += setup_step * static_cast<float>(iy);
+  slot(involute_slot::circle_radius) += setup_step * static_cast<float>(ipm);
+  slot(involute_slot::centre_y) = involute_line_y - slot(involute_slot::radius);
 }
 
 // Left and Right have no meaning here; they are read past like an unknown key.
 bool step_allowed(int inum, int ix, int ipm) {
-  float r = slot(3) + setup_step * static_cast<float>(inum);
-  return ix == 0 && r >= 2.5f && r <= 30.0f && slot(6) + setup_step * static_cast<float>(ipm) >= 0.0f;
+  float r = slot(involute_slot::radius) + setup_step * static_cast<float>(inum);
+  return ix == 0 && r >= 2.5f && r <= 30.0f &&
+         slot(involute_slot::circle_radius) + setup_step * static_cast<float>(ipm) >= 0.0f;
 }
 
 // The segment loop: true when Enter or Esc ends the whole set-up, false when Tab returns to the
 // point. A generating circle gives way to the segment.
 bool define_segment(InvolutePicture& shown, const RollingColours& c) {
-  show_cyclicmotion_prompt(prompt_segment);
-  slot(6) = 0.0f;
-  generator.slot[1] = 1;
+  show_cyclicmotion_prompt(prompt_involute_segment);
+  slot(involute_slot::circle_radius) = 0.0f;
+  generator.slot[generator_kind] = 1;
   InvolutePicture next{};
   take_picture(next);
   redraw(shown, next, c);
@@ -109,37 +116,39 @@ bool define_segment(InvolutePicture& shown, const RollingColours& c) {
     int iact = 0;
     do {
       read_key_arrows(ix, iy, iact);
-    } while (slot(7) + setup_step * static_cast<float>(ix) < 0.0f);
-    if (iact == 1 || iact == -1) {
-      generator.slot[1] = slot(7) < 2.5f ? 0 : 1;
+    } while (slot(involute_slot::half_length) + setup_step * static_cast<float>(ix) < 0.0f);
+    if (iact == action_enter || iact == action_esc) {
+      generator.slot[generator_kind] = slot(involute_slot::half_length) < 2.5f ? 0 : 1;
       return true;
     }
     draw_segment(shown, c.setup_segment);
-    if (iact == 2) break;
-    slot(7) += setup_step * static_cast<float>(ix);
-    slot(8) += turn_step * static_cast<float>(iy);
+    if (iact == action_tab) break;
+    slot(involute_slot::half_length) += setup_step * static_cast<float>(ix);
+    slot(involute_slot::segment_angle) += turn_step * static_cast<float>(iy);
     take_picture(shown);
     draw_segment(shown, c.setup_segment);
   }
-  generator.slot[1] = 0;
+  generator.slot[generator_kind] = 0;
   take_picture(next);
   redraw(shown, next, c);
   shown = next;
-  show_cyclicmotion_prompt(prompt_setup);
+  show_cyclicmotion_prompt(prompt_rolling_setup);
   return false;
 }
 
 }  // namespace
 
 void define_involute_motion() {
-  if (generator.slot[1] == 1) {
-    generator.slot[1] = 0;
-    slot(6) = 0.0f;
+  if (generator.slot[generator_kind] == 1) {
+    generator.slot[generator_kind] = 0;
+    slot(involute_slot::circle_radius) = 0.0f;
   }
   RollingColours c{};
   compute_rolling_colours(c);
-  begin_rolling_setup(title_involute, prompt_setup);
-  draw_line(slot(1) - slot(4), involute_line_y, slot(1) + slot(4), involute_line_y, 1, colours.slot[4]);
+  begin_rolling_setup(title_involute, prompt_rolling_setup);
+  draw_line(slot(involute_slot::centre_x) - slot(involute_slot::line_half_length), involute_line_y,
+            slot(involute_slot::centre_x) + slot(involute_slot::line_half_length), involute_line_y, 1,
+            colours.slot[colour_moving]);
   set_write_mode(6);
   apply_step(0, 0, 0);
   InvolutePicture shown{};
@@ -155,8 +164,8 @@ void define_involute_motion() {
     do {
       read_key_radius_num_vertical(inum, ix, iy, ipm, iact);
     } while (!step_allowed(inum, ix, ipm));
-    if (iact == 1 || iact == -1) break;
-    if (iact == 2) {
+    if (iact == action_enter || iact == action_esc) break;
+    if (iact == action_tab) {
       if (define_segment(shown, c)) break;
       continue;
     }

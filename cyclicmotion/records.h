@@ -3,10 +3,15 @@
 #pragma once
 
 struct MechanismParams {
-  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic
+  float slot[10];  // slots 1 to 9 (slot 0 unused); meaning per topic, named in its header
 };
 struct GeneratorKind {
   int slot[3];  // slot 1: 0 point or circle, 1 segment; slot 2: a count
+};
+// The slots of GeneratorKind as the motion topics use them.
+enum GeneratorSlot : int {
+  generator_kind = 1,   // 0 a point or circle, 1 a segment
+  generator_count = 2,  // a count of positions or steps
 };
 // Instantaneous poles (contact points on the fixed centrode) at the construction steps.
 struct PolePoints {

@@ -13,12 +13,14 @@ namespace {
 
 bool has_envelope(const RollingFigure& f) { return f.circle || f.segment; }
 
-int moving_prompt(const RollingFigure& f) { return has_envelope(f) ? 4 : 28; }
+int moving_prompt(const RollingFigure& f) {
+  return has_envelope(f) ? prompt_envelope_motion : prompt_point_motion;
+}
 
 int insert_prompt(const RollingFigure& f) {
-  if (f.circle) return 6;
-  if (f.segment) return 13;
-  return 5;
+  if (f.circle) return prompt_circle_insert;
+  if (f.segment) return prompt_segment_insert;
+  return prompt_point_insert;
 }
 
 // A step that would leave the topic's range is not taken; no step is always allowed, so Enter,
@@ -111,14 +113,14 @@ void run_rolling_motion(const RollingMotion& m) {
     draw_position(m, p, c);
     int iact = 0;
     read_motion_key(m, t, step, iact);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     bool redraw_fixed = false;
-    if (iact == 2) {
+    if (iact == action_insert) {
       construct_at_pole(m, p, c, !show_contact, step);
-    } else if (iact == 3 && has_envelope(m.figure)) {
+    } else if (iact == action_space && has_envelope(m.figure)) {
       show_contact = !show_contact;
       redraw_fixed = show_contact;
-      show_cyclicmotion_prompt(show_contact ? 8 : 4);
+      show_cyclicmotion_prompt(show_contact ? prompt_contact_points : prompt_envelope_motion);
     }
     erase_position(m, p, c, show_contact);
     if (redraw_fixed) {

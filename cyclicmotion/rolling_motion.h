@@ -1,20 +1,10 @@
-// rolling_motion.h -- what the three rolling motions share: the topic driver, the colour roles,
+// rolling_motion.h -- what the three rolling motions share: the sub-menu kind, the colour roles,
 // the set-up screen, and the motion loop with its trajectory, envelope family, contact points
 // and the construction through the pole. A topic supplies its geometry as a few routines that
 // fill a RollingPosition; the loop does the drawing order, the exclusive-or bookkeeping and keys.
 #pragma once
 
-// ---- Topic driver ---------------------------------------------------------------------------
-struct RollingDriver {
-  int title_code;           // title of the topic
-  int radius_slot;          // MechanismParams slot of the generating circle's radius
-  void (*load_defaults)();  // the topic's slots and generator kind
-  void (*setup)();          // the set-up routine
-  void (*motion)();         // the motion routine
-};
-// Loads the defaults, clears the area, draws the title and loops over the band sub-menu:
-// item 1 set-up (then item 2 preselected), item 2 the motion once a set-up was done, item 3 back.
-void run_rolling_topic(const RollingDriver& driver);
+// ---- Sub-menu -------------------------------------------------------------------------------
 // Sub-menu kind after a set-up: 2 for a point, 3 for a circle, 4 for a segment.
 int rolling_menu_kind(int radius_slot);
 

@@ -103,6 +103,13 @@ void picture_add(Primitive&& p) {
     return;
   }
   if (!p.xor_mode) {
+    // Drawn again in overwrite mode, a primitive writes every pixel its earlier drawing wrote, so
+    // the earlier one can go: a motion that goes round its cycle again keeps one trajectory.
+    for (std::size_t i = pic.list.size(); i-- > 0;) {
+      if (!same_primitive(pic.list[i], p)) continue;
+      pic.list.erase(pic.list.begin() + static_cast<std::ptrdiff_t>(i));
+      break;
+    }
     pic.list.push_back(std::move(p));
     pic.xor_run_start = pic.list.size();
     return;

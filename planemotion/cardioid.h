@@ -6,6 +6,28 @@
 // 1 segment.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace cardioid_slot {
+enum : int {
+  a_x = 1,  // fixed point A
+  a_y,
+  centre_x,  // centre C of the fixed circle
+  centre_y,
+  radius,            // its radius r
+  point_x,           // generating point along the tangent
+  point_y,           // and along the axis through A
+  unused,            // not used
+  axis_half_length,  // half length of the axes, limit of the point's offsets
+};
+}  // namespace cardioid_slot
+// The segment slots: the generating segment.
+namespace cardioid_segment_slot {
+enum : int {
+  half_length = 1,
+  angle,  // from the moving x axis
+};
+}  // namespace cardioid_segment_slot
+
 struct CardioidFrame {
   float tx, ty;              // contact point T of the x axis with the circle
   float fx, fy;              // frame origin F, the foot of A on the tangent

@@ -6,6 +6,28 @@
 // GeneratorKind: 1 the shown position k, 2 the half count N.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace centrode_slot {
+enum : int {
+  half_range = 1,  // half range of A's x
+  spare,           // loaded, not used
+  range_x,         // x offset of A's range and x of F
+  line_y,          // y of the line on which A runs
+  rod_length,      // rod length from A to its end B
+  f_depth,         // distance of F below the line
+  f_x,             // F
+  f_y,
+  step,  // step of A
+};
+}  // namespace centrode_slot
+// The generator slots of the centrode construction.
+namespace centrode_generator_slot {
+enum : int {
+  shown = 1,   // the position shown, 1 to 2 N + 1
+  half_count,  // N
+};
+}  // namespace centrode_generator_slot
+
 constexpr int centrode_max_positions = 41;  // 2N + 1 with N = 20
 
 // The poles of every position in the rod's frame: origin A, x along A->B, y its left normal.

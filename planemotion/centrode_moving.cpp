@@ -3,12 +3,10 @@
 // the shown position, where the points make the moving centrode.
 #include "centrode.h"
 #include "draw.h"
+#include "planemotion_frame.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int title_moving = 72;
-constexpr int prompt_moving = 18;
 
 // The pole's coordinates in the rod's frame as a path A -> foot on the rod's line -> pole.
 void draw_rod_coordinates(const CentrodePosition& r, float x, float y, int icol) {
@@ -41,7 +39,7 @@ void draw_carried_pole(int i, int k, const CentrodePosition& held, const Centrod
 void construct_moving_centrode() {
   CentrodeColours c{};
   compute_centrode_colours(c);
-  begin_centrode_step(title_moving, prompt_moving);
+  begin_centrode_step(title_moving_centrode, prompt_moving_centrode);
   draw_centrode_guide();
   compute_centrode_points(1);
   int k = centrode_shown_position();
@@ -50,5 +48,5 @@ void construct_moving_centrode() {
   int i = 0;
   step_with_held_rod(k, held, c, draw_carried_pole, i);
   // The whole moving centrode through the points found, on the held rod.
-  draw_moving_centrode(0, k, colours.slot[6]);
+  draw_moving_centrode(0, k, colours.slot[colour_contact]);
 }

@@ -15,30 +15,34 @@ MovingCentrodePlaced moving_centrode_placed{};
 // The rod's far end lies beyond F at this many rod lengths from A.
 static constexpr float far_end_lengths = 6.0f;
 
-int centrode_count() { return std::clamp(2 * generator.slot[2] + 1, 1, centrode_max_positions); }
+int centrode_count() {
+  return std::clamp(2 * generator.slot[centrode_generator_slot::half_count] + 1, 1, centrode_max_positions);
+}
 
 int centrode_shown_position() {
-  generator.slot[1] = std::clamp(generator.slot[1], 1, centrode_count());
-  return generator.slot[1];
+  generator.slot[centrode_generator_slot::shown] =
+      std::clamp(generator.slot[centrode_generator_slot::shown], 1, centrode_count());
+  return generator.slot[centrode_generator_slot::shown];
 }
 
 void centrode_position(int i, CentrodePosition& r) {
   const float* s = mechanism.slot;
-  float fx = s[7], fy = s[8];
-  r.ax = static_cast<float>(i - 1) * s[9] + s[3] - s[1];
-  r.ay = s[4];
+  float fx = s[centrode_slot::f_x], fy = s[centrode_slot::f_y];
+  r.ax = static_cast<float>(i - 1) * s[centrode_slot::step] + s[centrode_slot::range_x] -
+         s[centrode_slot::half_range];
+  r.ay = s[centrode_slot::line_y];
   int iok = 0;
-  point_along(iok, r.bx, r.by, r.ax, r.ay, fx, fy, -s[5]);
-  point_along(iok, r.cx, r.cy, r.ax, r.ay, fx, fy, far_end_lengths * s[5]);
+  point_along(iok, r.bx, r.by, r.ax, r.ay, fx, fy, -s[centrode_slot::rod_length]);
+  point_along(iok, r.cx, r.cy, r.ax, r.ay, fx, fy, far_end_lengths * s[centrode_slot::rod_length]);
   // The normal of the line at A meets the normal of the rod at F here (measured from F's x, so
   // that the pole stays right should F leave the axis of the range).
   float dx = r.ax - fx;
   r.px = r.ax;
-  r.py = s[4] - (dx * dx / s[6] + s[6]);
+  r.py = s[centrode_slot::line_y] - (dx * dx / s[centrode_slot::f_depth] + s[centrode_slot::f_depth]);
 }
 
 void place_in_rod_frame(const CentrodePosition& r, float x, float y, float& px, float& py) {
-  float l = mechanism.slot[5];
+  float l = mechanism.slot[centrode_slot::rod_length];
   px = (x * (r.bx - r.ax) + y * (r.ay - r.by)) / l + r.ax;
   py = (x * (r.by - r.ay) + y * (r.bx - r.ax)) / l + r.ay;
 }
@@ -54,12 +58,12 @@ void compute_centrode_points(int mode) {
   for (int i = 1; i <= centrode_count(); ++i) {
     CentrodePosition r{};
     centrode_position(i, r);
-    pen_line_to(r.px, r.py, i - 1, colours.slot[8]);
+    pen_line_to(r.px, r.py, i - 1, colours.slot[colour_pole]);
     if (mode == 0) store_local_pole(i, r);
     if (mode == 1 && i == k) {
-      draw_line(r.cx, r.cy, r.bx, r.by, 1, colours.slot[3]);
-      draw_big_marker(r.ax, r.ay, colours.slot[3]);
-      draw_big_marker(r.px, r.py, colours.slot[8]);
+      draw_line(r.cx, r.cy, r.bx, r.by, 1, colours.slot[colour_family]);
+      draw_big_marker(r.ax, r.ay, colours.slot[colour_family]);
+      draw_big_marker(r.px, r.py, colours.slot[colour_pole]);
     }
   }
 }

@@ -5,17 +5,15 @@
 #include "centrode.h"
 #include "draw.h"
 #include "gks.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
 
-constexpr int title_moving = 72;
-constexpr int prompt_reversed = 20;
-
 // The plane's point (x, y) in the rod's frame at position r (inverse of place_in_rod_frame).
 void to_rod_frame(const CentrodePosition& r, float x, float y, float& fx, float& fy) {
-  float l = mechanism.slot[5];
+  float l = mechanism.slot[centrode_slot::rod_length];
   float ex = (r.bx - r.ax) / l, ey = (r.by - r.ay) / l;
   float dx = x - r.ax, dy = y - r.ay;
   fx = dx * ex + dy * ey;
@@ -54,11 +52,11 @@ void draw_reversed_position(int i, int, const CentrodePosition& held, const Cent
   const float* s = mechanism.slot;
   CentrodePosition now{};
   centrode_position(i, now);
-  float half = s[1] + s[5];
+  float half = s[centrode_slot::half_range] + s[centrode_slot::rod_length];
   float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f, fx = 0.0f, fy = 0.0f, qx = 0.0f, qy = 0.0f;
-  carry(now, held, s[3] - half, s[4], x1, y1);
-  carry(now, held, s[3] + half, s[4], x2, y2);
-  carry(now, held, s[7], s[8], fx, fy);
+  carry(now, held, s[centrode_slot::range_x] - half, s[centrode_slot::line_y], x1, y1);
+  carry(now, held, s[centrode_slot::range_x] + half, s[centrode_slot::line_y], x2, y2);
+  carry(now, held, s[centrode_slot::f_x], s[centrode_slot::f_y], fx, fy);
   carry(now, held, now.px, now.py, qx, qy);
   draw_line(x1, y1, x2, y2, 1, c.moving);
   draw_joint(fx, fy, c.moving);
@@ -69,8 +67,8 @@ void draw_reversed_position(int i, int, const CentrodePosition& held, const Cent
 }
 
 void draw_held_rod(const CentrodePosition& held) {
-  draw_line(held.cx, held.cy, held.bx, held.by, 1, colours.slot[3]);
-  draw_big_marker(held.ax, held.ay, colours.slot[3]);
+  draw_line(held.cx, held.cy, held.bx, held.by, 1, colours.slot[colour_family]);
+  draw_big_marker(held.ax, held.ay, colours.slot[colour_family]);
 }
 
 }  // namespace
@@ -78,7 +76,7 @@ void draw_held_rod(const CentrodePosition& held) {
 void construct_reversed_centrode() {
   CentrodeColours c{};
   compute_centrode_colours(c);
-  begin_centrode_step(title_moving, prompt_reversed);
+  begin_centrode_step(title_moving_centrode, prompt_reversed_centrode);
   int k = centrode_shown_position();
   CentrodePosition held{};
   centrode_position(k, held);
@@ -88,6 +86,6 @@ void construct_reversed_centrode() {
   // Both centrodes of the reversed motion: the held one and the carried one, touching at the pole.
   CentrodePosition now{};
   centrode_position(i, now);
-  draw_moving_centrode(0, k, colours.slot[6]);
-  draw_carried_fixed_centrode(now, held, colours.slot[8]);
+  draw_moving_centrode(0, k, colours.slot[colour_contact]);
+  draw_carried_fixed_centrode(now, held, colours.slot[colour_pole]);
 }

@@ -4,13 +4,11 @@
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
 namespace {
-
-constexpr int title_moving = 72;
-constexpr int prompt_rolling = 21;
 
 void draw_rolling_position(int mode, int i, const CentrodeColours& c) {
   CentrodePosition r{};
@@ -24,7 +22,7 @@ void draw_rolling_position(int mode, int i, const CentrodeColours& c) {
 void roll_moving_centrode() {
   CentrodeColours c{};
   compute_centrode_colours(c);
-  begin_centrode_step(title_moving, prompt_rolling);
+  begin_centrode_step(title_moving_centrode, prompt_rolling_centrode);
   draw_centrode_guide();
   compute_centrode_points(0);
   int i = centrode_shown_position();
@@ -34,11 +32,11 @@ void roll_moving_centrode() {
     int ix = 0, iact = 0;
     read_key_lr(ix, iact);
     draw_rolling_position(2, i, c);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     step_centrode_position(i, ix);
   }
   set_write_mode(3);
   // The position rolled to stays drawn and is the shown position of the next steps.
-  generator.slot[1] = i;
-  draw_moving_centrode(0, i, colours.slot[6]);
+  generator.slot[centrode_generator_slot::shown] = i;
+  draw_moving_centrode(0, i, colours.slot[colour_contact]);
 }

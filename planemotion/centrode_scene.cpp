@@ -10,25 +10,26 @@
 #include "screen.h"
 
 void compute_centrode_colours(CentrodeColours& c) {
-  int background = colours.slot[1];
-  c.moving = xor_colour(colours.slot[4], background);
-  c.construction = xor_colour(colours.slot[7], background);
-  c.pole_joint = xor_colour(colours.slot[8], background);
-  c.contact = xor_colour(colours.slot[6], background);
+  int background = colours.slot[colour_background];
+  c.moving = xor_colour(colours.slot[colour_moving], background);
+  c.construction = xor_colour(colours.slot[colour_construction], background);
+  c.pole_joint = xor_colour(colours.slot[colour_pole], background);
+  c.contact = xor_colour(colours.slot[colour_contact], background);
 }
 
 void begin_centrode_step(int title_code, int iprompt) {
-  fill_drawing_area(colours.slot[1]);
-  draw_planemotion_title(title_code, colours.slot[2]);
+  fill_drawing_area(colours.slot[colour_background]);
+  draw_planemotion_title(title_code, colours.slot[colour_title]);
   show_planemotion_prompt(iprompt);
 }
 
 void draw_centrode_guide() {
   const float* s = mechanism.slot;
   // The rod's end B reaches one rod length beyond the range of A on either side.
-  float half = s[1] + s[5];
-  draw_line(s[3] - half, s[4], s[3] + half, s[4], 1, colours.slot[5]);
-  draw_big_marker(s[7], s[8], colours.slot[5]);
+  float half = s[centrode_slot::half_range] + s[centrode_slot::rod_length];
+  draw_line(s[centrode_slot::range_x] - half, s[centrode_slot::line_y], s[centrode_slot::range_x] + half,
+            s[centrode_slot::line_y], 1, colours.slot[colour_fixed]);
+  draw_big_marker(s[centrode_slot::f_x], s[centrode_slot::f_y], colours.slot[colour_fixed]);
 }
 
 void step_centrode_position(int& i, int ix) {
@@ -61,12 +62,12 @@ void step_with_held_rod(int k, const CentrodePosition& held, const CentrodeColou
   for (;;) {
     float qx = 0.0f, qy = 0.0f;
     place_in_rod_frame(held, moving_centrode_local.x[i], moving_centrode_local.y[i], qx, qy);
-    mark_centrode_point(qx, qy, colours.slot[6]);
+    mark_centrode_point(qx, qy, colours.slot[colour_contact]);
     draw_position(i, k, held, c);
     int ix = 0, iact = 0;
     read_key_lr(ix, iact);
     draw_position(i, k, held, c);
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     step_centrode_position(i, ix);
   }
   set_write_mode(3);

@@ -8,27 +8,24 @@
 
 namespace {
 
-constexpr int title_centrodes = 70;
-constexpr int title_fixed = 71;
-constexpr int title_moving = 72;
-constexpr int submenu_centrodes = 7;
 constexpr int item_back = 5;
 
 }  // namespace
 
 void load_centrode_values() {
   float* s = mechanism.slot;
-  s[1] = 60.0f;
-  s[2] = 80.0f;
-  s[3] = 0.0f;
-  s[4] = 50.0f;
-  s[5] = 15.0f;
-  s[6] = 50.0f;
-  s[7] = s[3];
-  s[8] = s[4] - s[6];
-  generator.slot[1] = 10;
-  generator.slot[2] = 20;
-  s[9] = s[1] / static_cast<float>(generator.slot[2]);
+  s[centrode_slot::half_range] = 60.0f;
+  s[centrode_slot::spare] = 80.0f;
+  s[centrode_slot::range_x] = 0.0f;
+  s[centrode_slot::line_y] = 50.0f;
+  s[centrode_slot::rod_length] = 15.0f;
+  s[centrode_slot::f_depth] = 50.0f;
+  s[centrode_slot::f_x] = s[centrode_slot::range_x];
+  s[centrode_slot::f_y] = s[centrode_slot::line_y] - s[centrode_slot::f_depth];
+  generator.slot[centrode_generator_slot::shown] = 10;
+  generator.slot[centrode_generator_slot::half_count] = 20;
+  s[centrode_slot::step] =
+      s[centrode_slot::half_range] / static_cast<float>(generator.slot[centrode_generator_slot::half_count]);
 }
 
 namespace {
@@ -39,8 +36,8 @@ void run_centrode_item(int item, bool& done) {
     case 1:
       draw_planemotion_title(title_centrodes, 7);
       construct_fixed_centrode(0);
-      draw_planemotion_title(title_fixed, 7);
-      draw_planemotion_title(title_moving, 4);
+      draw_planemotion_title(title_fixed_centrode, 7);
+      draw_planemotion_title(title_moving_centrode, 4);
       done = true;
       break;
     case 2:
@@ -64,7 +61,7 @@ void run_centrode_topic() {
   draw_planemotion_title(title_centrodes, 4);
   int item = 1;
   for (;;) {
-    choose_planemotion_task(submenu_centrodes, item);
+    choose_planemotion_task(tasks_centrodes, item);
     if (item == item_back) return;
     run_centrode_item(item, done);
     // The next step is preselected once the poles exist.

@@ -4,6 +4,21 @@
 // the generating circle (0 a point); 9 rod length L from Q to the rod's end E.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace conchoid_slot {
+enum : int {
+  a_x = 1,  // fixed point A
+  a_y,
+  centre_x,  // centre C of the fixed circle
+  centre_y,
+  radius,         // its radius r
+  point_across,   // generating point: offset across the rod
+  point_along,    // its offset along the rod from Q
+  circle_radius,  // radius of the generating circle (0 a point)
+  rod_length,     // rod length L from Q to the end E
+};
+}  // namespace conchoid_slot
+
 // The motion parameter: Q's angle and a step counter that follows the rod's period of two turns
 // when A lies on the circle.
 struct ConchoidPhase {

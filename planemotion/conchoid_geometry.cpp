@@ -2,6 +2,7 @@
 // single precision step by step: 100 steps of pi/50 reach 2 pi exactly there, which keeps the
 // angle's wrap in step with the counter.
 #include <cmath>
+#include <numbers>
 
 #include "conchoid.h"
 #include "geometry.h"
@@ -11,25 +12,26 @@ namespace {
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-const float pi = 4.0f * std::atan(1.0f);
+constexpr float pi = std::numbers::pi_v<float>;
 const float angle_step = pi / 50.0f;
 
 // Q passes through A: the rod lies along the circle's tangent at A.
 bool q_at_a(ConchoidPhase phase) { return conchoid_a_on_circle() && (phase.n == 50 || phase.n == 150); }
 
 void rod_end(ConchoidPhase phase, ConchoidRod& rod) {
-  float length = slot(9);
+  float length = slot(conchoid_slot::rod_length);
   if (q_at_a(phase)) {
     float s = phase.n == 50 ? -1.0f : 1.0f;
     float sign = phase.counter > 0 ? 1.0f : -1.0f;
-    rod.ex = slot(1) + s * length * sign;
-    rod.ey = slot(2);
+    rod.ex = slot(conchoid_slot::a_x) + s * length * sign;
+    rod.ey = slot(conchoid_slot::a_y);
     return;
   }
   // Past A the rod keeps turning the same way, so E lies on the far side of Q from A.
   bool past_a = conchoid_a_on_circle() && phase.n > 50 && phase.n < 150;
   int iok = 0;
-  point_along(iok, rod.ex, rod.ey, rod.qx, rod.qy, slot(1), slot(2), past_a ? -length : length);
+  point_along(iok, rod.ex, rod.ey, rod.qx, rod.qy, slot(conchoid_slot::a_x), slot(conchoid_slot::a_y),
+              past_a ? -length : length);
 }
 
 }  // namespace
@@ -39,7 +41,9 @@ void load_conchoid_defaults() {
   for (int i = 1; i <= 9; ++i) slot(i) = defaults[i];
 }
 
-bool conchoid_a_on_circle() { return slot(4) - slot(2) == slot(5); }
+bool conchoid_a_on_circle() {
+  return slot(conchoid_slot::centre_y) - slot(conchoid_slot::a_y) == slot(conchoid_slot::radius);
+}
 
 void step_conchoid(ConchoidPhase& phase, int direction) {
   phase.theta += direction * angle_step;
@@ -50,15 +54,15 @@ void step_conchoid(ConchoidPhase& phase, int direction) {
 }
 
 void place_conchoid(ConchoidPhase phase, ConchoidRod& rod) {
-  rod.qx = slot(3) + slot(5) * std::sin(phase.theta);
-  rod.qy = slot(4) + slot(5) * std::cos(phase.theta);
+  rod.qx = slot(conchoid_slot::centre_x) + slot(conchoid_slot::radius) * std::sin(phase.theta);
+  rod.qy = slot(conchoid_slot::centre_y) + slot(conchoid_slot::radius) * std::cos(phase.theta);
   rod_end(phase, rod);
-  float ux = (rod.qx - rod.ex) / slot(9);
-  float uy = (rod.qy - rod.ey) / slot(9);
-  rod.hx = rod.qx + slot(7) * ux;
-  rod.hy = rod.qy + slot(7) * uy;
-  rod.gx = rod.hx + slot(6) * uy;
-  rod.gy = rod.hy - slot(6) * ux;
+  float ux = (rod.qx - rod.ex) / slot(conchoid_slot::rod_length);
+  float uy = (rod.qy - rod.ey) / slot(conchoid_slot::rod_length);
+  rod.hx = rod.qx + slot(conchoid_slot::point_along) * ux;
+  rod.hy = rod.qy + slot(conchoid_slot::point_along) * uy;
+  rod.gx = rod.hx + slot(conchoid_slot::point_across) * uy;
+  rod.gy = rod.hy - slot(conchoid_slot::point_across) * ux;
 }
 
 // The rod slides through A, so the pole lies on the rod's normal at A; Q runs round the circle,
@@ -68,11 +72,11 @@ void place_conchoid(ConchoidPhase phase, ConchoidRod& rod) {
 void conchoid_pole(int& iok, float& px, float& py, ConchoidPhase phase, const ConchoidRod& rod) {
   if (q_at_a(phase)) {
     iok = 1;
-    px = slot(3);
-    py = slot(4) + slot(5);
+    px = slot(conchoid_slot::centre_x);
+    py = slot(conchoid_slot::centre_y) + slot(conchoid_slot::radius);
     return;
   }
-  float ax = slot(1), ay = slot(2);
-  intersect_lines(iok, px, py, ax, ay, ax - (rod.qy - ay), ay + (rod.qx - ax), rod.qx, rod.qy, slot(3),
-                  slot(4));
+  float ax = slot(conchoid_slot::a_x), ay = slot(conchoid_slot::a_y);
+  intersect_lines(iok, px, py, ax, ay, ax - (rod.qy - ay), ay + (rod.qx - ax), rod.qx, rod.qy,
+                  slot(conchoid_slot::centre_x), slot(conchoid_slot::centre_y));
 }

@@ -3,6 +3,7 @@
 #include "conchoid.h"
 #include "draw.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -15,10 +16,14 @@ ConchoidMotion motion{};
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-bool g_is_q() { return slot(6) == 0.0f && slot(7) == 0.0f; }
+bool g_is_q() {
+  return slot(conchoid_slot::point_across) == 0.0f && slot(conchoid_slot::point_along) == 0.0f;
+}
 
 void draw_fixed(const SchemeColours& c) {
-  draw_circle_and_point(slot(3), slot(4), slot(5), slot(1), slot(2), c.fixed);
+  draw_circle_and_point(slot(conchoid_slot::centre_x), slot(conchoid_slot::centre_y),
+                        slot(conchoid_slot::radius), slot(conchoid_slot::a_x), slot(conchoid_slot::a_y),
+                        c.fixed);
 }
 
 // Construction lines Q-pole and pole-A; where Q passes through A they are one diameter, drawn once.
@@ -26,7 +31,8 @@ void add_construction(SchemePosition& p) {
   const ConchoidRod& rod = motion.rod;
   add_pole_line(p, rod.qx, rod.qy, p.px, p.py);
   int n = motion.phase.n;
-  if (!(conchoid_a_on_circle() && (n == 50 || n == 150))) add_pole_line(p, p.px, p.py, slot(1), slot(2));
+  if (!(conchoid_a_on_circle() && (n == 50 || n == 150)))
+    add_pole_line(p, p.px, p.py, slot(conchoid_slot::a_x), slot(conchoid_slot::a_y));
 }
 
 void place(int direction, SchemePosition& p) {
@@ -45,7 +51,7 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
   draw_line(rod.ex, rod.ey, rod.qx + (rod.qx - rod.ex) * beyond, rod.qy + (rod.qy - rod.ey) * beyond, 1,
             c.moving);
   if (!g_is_q()) draw_joint(rod.gx, rod.gy, c.moving);
-  if (slot(6) != 0.0f) draw_line(rod.hx, rod.hy, rod.gx, rod.gy, 1, c.moving);
+  if (slot(conchoid_slot::point_across) != 0.0f) draw_line(rod.hx, rod.hy, rod.gx, rod.gy, 1, c.moving);
 }
 
 }  // namespace
@@ -53,8 +59,9 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 void animate_conchoid_motion() {
   motion = ConchoidMotion{};
   SchemeMotion m{};
-  set_scheme_motion(m, 2, slot(8) > 0.0f ? figure_circle : figure_point, slot(8), draw_fixed, place,
-                    draw_moving);
+  set_scheme_motion(m, title_conchoid,
+                    slot(conchoid_slot::circle_radius) > 0.0f ? figure_circle : figure_point,
+                    slot(conchoid_slot::circle_radius), draw_fixed, place, draw_moving);
   m.redraw_on_exit = true;
   run_scheme_motion(m);
 }

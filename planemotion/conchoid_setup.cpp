@@ -5,6 +5,7 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
@@ -15,7 +16,8 @@ constexpr float setup_step = 5.0f;
 float& slot(int i) { return mechanism.slot[i]; }
 
 void draw_fixed_parts(const SchemeColours& c) {
-  float cx = slot(3), cy = slot(4), r = slot(5);
+  float cx = slot(conchoid_slot::centre_x), cy = slot(conchoid_slot::centre_y),
+        r = slot(conchoid_slot::radius);
   draw_hollow_circle(cx, cy, r, c.fixed);
   draw_big_marker(cx, cy, c.fixed);
   draw_big_marker(cx, cy + r, c.axis);
@@ -24,18 +26,20 @@ void draw_fixed_parts(const SchemeColours& c) {
 
 // The generating point in the start position, with its circle and its arm to the axis.
 void draw_generator(int icol) {
-  float gx = slot(3) + slot(6);
-  float gy = slot(4) + slot(5) + slot(7);
+  float gx = slot(conchoid_slot::centre_x) + slot(conchoid_slot::point_across);
+  float gy = slot(conchoid_slot::centre_y) + slot(conchoid_slot::radius) + slot(conchoid_slot::point_along);
   draw_joint(gx, gy, icol);
-  if (slot(8) > 0.0f) draw_circle(gx, gy, slot(8), icol);
-  if (slot(6) != 0.0f) draw_line(slot(3), gy, gx, gy, 1, icol);
+  if (slot(conchoid_slot::circle_radius) > 0.0f)
+    draw_circle(gx, gy, slot(conchoid_slot::circle_radius), icol);
+  if (slot(conchoid_slot::point_across) != 0.0f)
+    draw_line(slot(conchoid_slot::centre_x), gy, gx, gy, 1, icol);
 }
 
 // The limits in the order they are tested; a change beyond one is refused.
 bool change_allowed(float ay, float offset, float radius) {
-  float cy = slot(4), r = slot(5);
+  float cy = slot(conchoid_slot::centre_y), r = slot(conchoid_slot::radius);
   if (ay > cy) return false;
-  if (ay < cy + r - slot(9)) return false;
+  if (ay < cy + r - slot(conchoid_slot::rod_length)) return false;
   if (radius < 0.0f) return false;
   if (offset > 2.5f * r) return false;
   return offset >= -4.5f * r;
@@ -46,35 +50,35 @@ bool change_allowed(float ay, float offset, float radius) {
 void define_conchoid_motion() {
   SchemeColours c{};
   compute_scheme_colours(c);
-  int a_colour = xor_colour(colours.slot[5], colours.slot[1]);
-  begin_scheme_setup(2, 3, false);
+  int a_colour = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
+  begin_scheme_setup(title_conchoid, prompt_conchoid_setup, false);
   draw_fixed_parts(c);
   set_write_mode(6);
-  draw_joint(slot(1), slot(2), a_colour);
+  draw_joint(slot(conchoid_slot::a_x), slot(conchoid_slot::a_y), a_colour);
   draw_generator(c.moving);
   for (;;) {
     int iny = 0, ix = 0, iy = 0, ipm = 0, iact = 0;
     read_key_radius_num_vertical(iny, ix, iy, ipm, iact);
-    if (iact == 1 || iact == -1) break;
-    if (iact == 2) continue;  // no generating segment in this topic
-    float ay = slot(2) + setup_step * iny;
-    float across = slot(6) + setup_step * ix;
-    float along = slot(7) + setup_step * iy;
-    float radius = slot(8) + setup_step * ipm;
+    if (iact == action_enter || iact == action_esc) break;
+    if (iact == action_tab) continue;  // no generating segment in this topic
+    float ay = slot(conchoid_slot::a_y) + setup_step * iny;
+    float across = slot(conchoid_slot::point_across) + setup_step * ix;
+    float along = slot(conchoid_slot::point_along) + setup_step * iy;
+    float radius = slot(conchoid_slot::circle_radius) + setup_step * ipm;
     if (!change_allowed(ay, along, radius)) {
       sound_bell();
       continue;
     }
     if (iny != 0) {
-      draw_joint(slot(1), slot(2), a_colour);
-      slot(2) = ay;
-      draw_joint(slot(1), slot(2), a_colour);
+      draw_joint(slot(conchoid_slot::a_x), slot(conchoid_slot::a_y), a_colour);
+      slot(conchoid_slot::a_y) = ay;
+      draw_joint(slot(conchoid_slot::a_x), slot(conchoid_slot::a_y), a_colour);
       continue;
     }
     draw_generator(c.moving);
-    slot(6) = across;
-    slot(7) = along;
-    slot(8) = radius;
+    slot(conchoid_slot::point_across) = across;
+    slot(conchoid_slot::point_along) = along;
+    slot(conchoid_slot::circle_radius) = radius;
     draw_generator(c.moving);
   }
   set_write_mode(3);

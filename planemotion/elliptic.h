@@ -5,6 +5,21 @@
 // generating segment beyond each end. Generator slot 1: 1 when the bar is the generating segment.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace elliptic_slot {
+enum : int {
+  guide_half_length = 1,  // half length of the drawn guides
+  alpha,                  // angle of the second guide
+  cot_alpha,              // its cotangent
+  angle_step,
+  bar_length,     // bar length l
+  point_across,   // generating point: left of A->B
+  point_along,    // along the bar from B
+  circle_radius,  // radius of the generating circle
+  extension,      // extension of the generating segment beyond each end
+};
+}  // namespace elliptic_slot
+
 struct EllipticPosition {
   float ax, ay;              // end A on the x axis
   float bx, by;              // end B on the second guide

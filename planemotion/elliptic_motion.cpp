@@ -1,10 +1,12 @@
 // elliptic_motion.cpp -- the elliptic motion on the motion scheme: the bar turns with A on the
 // x axis and B on the second guide, carrying the generating point, circle or segment.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "elliptic.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -19,7 +21,7 @@ EllipticMotion motion{};
 float& slot(int i) { return mechanism.slot[i]; }
 
 void draw_fixed(const SchemeColours& c) {
-  float h = slot(1), a = slot(2);
+  float h = slot(elliptic_slot::guide_half_length), a = slot(elliptic_slot::alpha);
   float gx = h * std::cos(a), gy = h * std::sin(a);
   // A guide within rounding of the y axis is drawn exactly upright.
   if (std::fabs(gx) < 0.01f) gx = 0.0f;
@@ -28,7 +30,7 @@ void draw_fixed(const SchemeColours& c) {
 }
 
 void place(int direction, SchemePosition& p) {
-  motion.phi -= slot(4) * static_cast<float>(direction);
+  motion.phi -= slot(elliptic_slot::angle_step) * static_cast<float>(direction);
   EllipticPosition& b = motion.position;
   place_elliptic_bar(motion.phi, b);
   start_scheme_position(p, b.gx, b.gy);
@@ -53,10 +55,13 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 
 void animate_elliptic_motion() {
   motion = EllipticMotion{};
-  motion.phi = 2.0f * std::atan(1.0f);
-  motion.segment = generator.slot[1] == 1;
-  int kind = motion.segment ? figure_segment : slot(8) > 0.0f ? figure_circle : figure_point;
+  motion.phi = std::numbers::pi_v<float> / 2.0f;
+  motion.segment = generator.slot[generator_kind] == 1;
+  int kind = motion.segment                              ? figure_segment
+             : slot(elliptic_slot::circle_radius) > 0.0f ? figure_circle
+                                                         : figure_point;
   SchemeMotion m{};
-  set_scheme_motion(m, 4, kind, slot(8), draw_fixed, place, draw_moving);
+  set_scheme_motion(m, title_elliptic, kind, slot(elliptic_slot::circle_radius), draw_fixed, place,
+                    draw_moving);
   run_scheme_motion(m);
 }

@@ -3,6 +3,21 @@
 // 7 coupler length; 8, 9 coupler point along and across the coupler (bar_point's A and B).
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace four_bar_slot {
+enum : int {
+  crank_x = 1,  // crank pivot
+  crank_y,
+  crank_radius,
+  rocker_x,  // rocker pivot
+  rocker_y,
+  rocker_radius,
+  coupler_length,
+  point_along,   // coupler point along the coupler (bar_point's A)
+  point_across,  // and across it (B)
+};
+}  // namespace four_bar_slot
+
 // How the crank can move: a full turn, or to and fro between two dead points.
 struct FourBarCycle {
   int full_turn;   // 1 the crank turns fully, 0 it rocks between its dead points

@@ -4,6 +4,7 @@
 // rocker + coupler, which gives the crank's dead points.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "four_bar.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr float pi = 3.1415927f;
-constexpr float two_pi = 6.2831855f;
+constexpr float pi = std::numbers::pi_v<float>;
+constexpr float two_pi = 2.0f * std::numbers::pi_v<float>;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
@@ -41,15 +42,15 @@ void set_rocking(FourBarCycle& cycle, float low, float high) {
 // The rocker end of a dead point, where the two circles only touch: the limited precision of the
 // crank's end may put them a hair apart, which must not stop the motion there.
 bool touching_point(float ax, float ay, float& bx, float& by) {
-  float c = slot(7);
-  float r3 = slot(6);
-  float d = distance_2d(ax, ay, slot(4), slot(5));
+  float c = slot(four_bar_slot::coupler_length);
+  float r3 = slot(four_bar_slot::rocker_radius);
+  float d = distance_2d(ax, ay, slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y));
   float tol = 1e-3f * (r3 + c);
   bool at_dead_point = std::fabs(d - (r3 + c)) <= tol || std::fabs(d - std::fabs(r3 - c)) <= tol;
   if (d == 0.0f || !at_dead_point) return false;
   float a = (c * c - r3 * r3 + d * d) / (2.0f * d);
-  bx = ax + a * (slot(4) - ax) / d;
-  by = ay + a * (slot(5) - ay) / d;
+  bx = ax + a * (slot(four_bar_slot::rocker_x) - ax) / d;
+  by = ay + a * (slot(four_bar_slot::rocker_y) - ay) / d;
   return true;
 }
 
@@ -61,12 +62,13 @@ void load_four_bar_defaults() {
 }
 
 void four_bar_cycle(int& iok, FourBarCycle& cycle) {
-  float gx = slot(4) - slot(1);
-  float gy = slot(5) - slot(2);
-  float g = distance_2d(slot(1), slot(2), slot(4), slot(5));
-  float r1 = slot(3);
-  float lo = std::fabs(slot(6) - slot(7));
-  float hi = slot(6) + slot(7);
+  float gx = slot(four_bar_slot::rocker_x) - slot(four_bar_slot::crank_x);
+  float gy = slot(four_bar_slot::rocker_y) - slot(four_bar_slot::crank_y);
+  float g = distance_2d(slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y),
+                        slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y));
+  float r1 = slot(four_bar_slot::crank_radius);
+  float lo = std::fabs(slot(four_bar_slot::rocker_radius) - slot(four_bar_slot::coupler_length));
+  float hi = slot(four_bar_slot::rocker_radius) + slot(four_bar_slot::coupler_length);
   iok = 0;
   if (g == 0.0f || r1 <= 0.0f || std::fabs(g - r1) > hi || g + r1 < lo) return;
   iok = 1;
@@ -108,11 +110,13 @@ void four_bar_crank(FourBarCycle cycle, int k, float& phi, int& side) {
 }
 
 void four_bar_position(int& iok, FourBarPosition& pos, float phi, int side) {
-  float ax = slot(1) + slot(3) * std::cos(phi);
-  float ay = slot(2) + slot(3) * std::sin(phi);
+  float ax = slot(four_bar_slot::crank_x) + slot(four_bar_slot::crank_radius) * std::cos(phi);
+  float ay = slot(four_bar_slot::crank_y) + slot(four_bar_slot::crank_radius) * std::sin(phi);
   float bx = pos.bx;
   float by = pos.by;
-  intersect_circles(iok, side, bx, by, ax, ay, slot(7), slot(4), slot(5), slot(6));
+  intersect_circles(iok, side, bx, by, ax, ay, slot(four_bar_slot::coupler_length),
+                    slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y),
+                    slot(four_bar_slot::rocker_radius));
   if (iok == 0 && touching_point(ax, ay, bx, by)) iok = 1;
   if (iok != 1) return;
   pos.phi = phi;
@@ -121,19 +125,22 @@ void four_bar_position(int& iok, FourBarPosition& pos, float phi, int side) {
   pos.ay = ay;
   pos.bx = bx;
   pos.by = by;
-  bar_point(0, pos.gx, pos.gy, slot(8), slot(9), ax, ay, bx, by, 0);
+  bar_point(0, pos.gx, pos.gy, slot(four_bar_slot::point_along), slot(four_bar_slot::point_across), ax, ay,
+            bx, by, 0);
 }
 
 void four_bar_pole(int& iok, float& px, float& py, const FourBarPosition& pos) {
-  intersect_lines(iok, px, py, slot(1), slot(2), pos.ax, pos.ay, slot(4), slot(5), pos.bx, pos.by);
+  intersect_lines(iok, px, py, slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), pos.ax, pos.ay,
+                  slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), pos.bx, pos.by);
 }
 
 void draw_four_bar(const FourBarPosition& pos, int icol) {
-  draw_line(slot(1), slot(2), pos.ax, pos.ay, 1, icol);
-  draw_line(slot(4), slot(5), pos.bx, pos.by, 1, icol);
-  draw_joint(slot(1), slot(2), icol);
-  draw_joint(slot(4), slot(5), icol);
+  draw_line(slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), pos.ax, pos.ay, 1, icol);
+  draw_line(slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), pos.bx, pos.by, 1, icol);
+  draw_joint(slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), icol);
+  draw_joint(slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), icol);
   float gx = 0.0f;
   float gy = 0.0f;
-  bar_point(1, gx, gy, slot(8), slot(9), pos.ax, pos.ay, pos.bx, pos.by, icol);
+  bar_point(1, gx, gy, slot(four_bar_slot::point_along), slot(four_bar_slot::point_across), pos.ax, pos.ay,
+            pos.bx, pos.by, icol);
 }

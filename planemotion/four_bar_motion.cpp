@@ -4,6 +4,7 @@
 #include "draw.h"
 #include "four_bar.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 
 namespace {
@@ -18,8 +19,8 @@ FourBarMotion motion{};
 float& slot(int i) { return mechanism.slot[i]; }
 
 void draw_fixed(const SchemeColours& c) {
-  draw_big_marker(slot(1), slot(2), c.fixed);
-  draw_big_marker(slot(4), slot(5), c.fixed);
+  draw_big_marker(slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), c.fixed);
+  draw_big_marker(slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), c.fixed);
 }
 
 // Moves the crank; a step the linkage could not follow is not taken.
@@ -41,8 +42,8 @@ void place(int direction, SchemePosition& p) {
   four_bar_pole(iok, p.px, p.py, motion.pos);
   p.pole_iok = iok;
   if (iok <= 0) return;
-  add_pole_line(p, slot(1), slot(2), p.px, p.py);
-  add_pole_line(p, slot(4), slot(5), p.px, p.py);
+  add_pole_line(p, slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), p.px, p.py);
+  add_pole_line(p, slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), p.px, p.py);
 }
 
 void draw_moving(const SchemePosition&, const SchemeColours& c) { draw_four_bar(motion.pos, c.moving); }
@@ -60,6 +61,6 @@ void animate_four_bar() {
   four_bar_position(iok, motion.pos, phi, side);
   if (iok != 1) return;
   SchemeMotion m{};
-  set_scheme_motion(m, 1, figure_point, 0.0f, draw_fixed, place, draw_moving);
+  set_scheme_motion(m, title_four_bar, figure_point, 0.0f, draw_fixed, place, draw_moving);
   run_scheme_motion(m);
 }

@@ -8,6 +8,7 @@
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 
@@ -61,7 +62,7 @@ int changed_slot(int inx, int iny, int ix, int iy, int& sign) {
 }
 
 void draw_figure(const FourBarPosition& pos, int moving, int pivot) {
-  draw_big_marker(slot(1), slot(2), pivot);
+  draw_big_marker(slot(four_bar_slot::crank_x), slot(four_bar_slot::crank_y), pivot);
   draw_four_bar(pos, moving);
 }
 
@@ -70,9 +71,9 @@ void draw_figure(const FourBarPosition& pos, int moving, int pivot) {
 void define_four_bar() {
   SchemeColours c{};
   compute_scheme_colours(c);
-  int pivot = xor_colour(colours.slot[5], colours.slot[1]);
-  begin_scheme_setup(1, 1, false);
-  draw_big_marker(slot(4), slot(5), c.fixed);
+  int pivot = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
+  begin_scheme_setup(title_four_bar, prompt_four_bar_setup, false);
+  draw_big_marker(slot(four_bar_slot::rocker_x), slot(four_bar_slot::rocker_y), c.fixed);
   set_write_mode(6);
   int iok = 0;
   FourBarPosition pos{};
@@ -81,7 +82,7 @@ void define_four_bar() {
   for (;;) {
     int inx = 0, iny = 0, ix = 0, iy = 0, iact = 0;
     read_key_arrows_num(inx, iny, ix, iy, iact);
-    if (iact != 0) break;
+    if (iact != action_none) break;
     int sign = 0;
     int i = changed_slot(inx, iny, ix, iy, sign);
     if (i == 0) continue;

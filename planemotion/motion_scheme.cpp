@@ -1,4 +1,4 @@
-// motion_scheme.cpp -- the topic driver, colour roles, set-up start, a shared fixed part and the
+// motion_scheme.cpp -- the colour roles, set-up start, a shared fixed part and the
 // making of a motion and its positions, shared by the plane-motion topics. The motion loop and the construction through
 // the pole are in motion_scheme_loop.cpp.
 #include "motion_scheme.h"
@@ -8,42 +8,21 @@
 #include "planemotion_frame.h"
 #include "screen.h"
 
-void run_scheme_topic(const SchemeDriver& driver) {
-  bool set_up = false;
-  driver.load_defaults();
-  fill_drawing_area(7);
-  draw_planemotion_title(driver.title_code, 4);
-  int item = 1;
-  for (;;) {
-    choose_planemotion_task(set_up ? driver.motion_kind() : driver.first_kind, item);
-    if (item == 1) {
-      driver.setup();
-      set_up = true;
-      item = 2;
-    } else if (item == 2) {
-      if (set_up) driver.motion();
-      item = 1;
-    } else {
-      return;
-    }
-  }
-}
-
 void compute_scheme_colours(SchemeColours& c) {
   const int* k = colours.slot;
-  c.background = k[1];
-  c.title = k[2];
-  c.trajectory = k[2];
-  c.family = k[3];
-  c.axis = k[4];
-  c.fixed = k[5];
-  c.contact = k[6];
-  c.pole = k[8];
-  c.moving = xor_colour(k[4], k[1]);
-  c.pole_joint = xor_colour(k[8], k[1]);
-  c.construction = xor_colour(k[7], k[1]);
-  c.tangent = xor_colour(k[6], k[1]);
-  c.segment = xor_colour(2, k[1]);
+  c.background = k[colour_background];
+  c.title = k[colour_title];
+  c.trajectory = k[colour_title];
+  c.family = k[colour_family];
+  c.axis = k[colour_moving];
+  c.fixed = k[colour_fixed];
+  c.contact = k[colour_contact];
+  c.pole = k[colour_pole];
+  c.moving = xor_colour(k[colour_moving], k[colour_background]);
+  c.pole_joint = xor_colour(k[colour_pole], k[colour_background]);
+  c.construction = xor_colour(k[colour_construction], k[colour_background]);
+  c.tangent = xor_colour(k[colour_contact], k[colour_background]);
+  c.segment = xor_colour(2, k[colour_background]);
 }
 
 void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
@@ -65,13 +44,13 @@ void set_scheme_motion(SchemeMotion& m, int title_code, int kind, float radius,
 
 void begin_scheme_setup(int title_code, int iprompt, bool tall_grid) {
   set_write_mode(3);
-  fill_drawing_area(colours.slot[1]);
+  fill_drawing_area(colours.slot[colour_background]);
   if (tall_grid) {
     draw_dot_grid_tall(15);
   } else {
     draw_dot_grid(15);
   }
-  draw_planemotion_title(title_code, colours.slot[2]);
+  draw_planemotion_title(title_code, colours.slot[colour_title]);
   show_planemotion_prompt(iprompt);
 }
 

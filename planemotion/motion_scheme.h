@@ -1,21 +1,8 @@
-// motion_scheme.h -- what the plane-motion topics share: the topic driver, the colour roles, the
+// motion_scheme.h -- what the plane-motion topics share: the colour roles, the
 // motion loop (trajectory, poles, envelope contact points) and the construction through the pole.
 // A topic supplies its geometry as a few routines that fill a SchemePosition; the scheme does the
 // drawing order, the exclusive-or bookkeeping and the keys.
 #pragma once
-
-// ---- Topic driver ---------------------------------------------------------------------------
-struct SchemeDriver {
-  int title_code;           // title of the topic
-  int first_kind;           // sub-menu kind before any set-up in this visit (1, or the topic's own)
-  void (*load_defaults)();  // loads the topic's defaults into the shared records
-  void (*setup)();          // the set-up routine
-  void (*motion)();         // the motion routine
-  int (*motion_kind)();     // sub-menu kind once a set-up was done (2, 3 or 4)
-};
-// Loads the defaults, clears the area, draws the title and loops over the band sub-menu:
-// item 1 set-up (then item 2 preselected), item 2 the motion once a set-up was done, item 3 back.
-void run_scheme_topic(const SchemeDriver& driver);
 
 // ---- Colour roles ---------------------------------------------------------------------------
 struct SchemeColours {

@@ -9,15 +9,18 @@
 #include "gks.h"
 #include "keys.h"
 #include "planemotion_frame.h"
+#include "pole_construction.h"
 #include "screen.h"
 
 namespace {
 
-int moving_prompt(const SchemeMotion& m) { return m.kind == figure_point ? 2 : 4; }
+int moving_prompt(const SchemeMotion& m) {
+  return m.kind == figure_point ? prompt_point_motion : prompt_envelope_motion;
+}
 
 int insert_prompt(const SchemeMotion& m) {
-  if (m.kind == figure_segment) return 13;
-  return m.kind == figure_circle ? 6 : 5;
+  if (m.kind == figure_segment) return prompt_segment_insert;
+  return m.kind == figure_circle ? prompt_circle_insert : prompt_point_insert;
 }
 
 void draw_pole_lines(const SchemePosition& p, const SchemeColours& c) {
@@ -26,47 +29,14 @@ void draw_pole_lines(const SchemePosition& p, const SchemeColours& c) {
   }
 }
 
-void draw_tangent_step(const SchemePosition& p, const SchemeColours& c) {
-  if (p.gx == p.px && p.gy == p.py) return;  // G at the pole: the tangent is undetermined
-  draw_line(p.px, p.py, p.gx, p.gy, 3, c.construction);
-  draw_perpendicular(p.px, p.py, p.gx, p.gy, c.tangent);
-}
-
-void draw_circle_contact_step(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
-  int iok = 0;
-  float xx = 0.0f;
-  float xy = 0.0f;
-  point_along(iok, xx, xy, p.gx, p.gy, p.px, p.py, m.radius);
-  if (iok != 1) return;
-  float fx = 2.0f * p.gx - xx;
-  float fy = 2.0f * p.gy - xy;
-  draw_joint(xx, xy, c.tangent);
-  draw_joint(fx, fy, c.tangent);
-  // From outside the circle the line runs from the pole; from inside only across the circle.
-  if (distance_2d(p.gx, p.gy, p.px, p.py) > m.radius) {
-    draw_line(p.px, p.py, fx, fy, 3, c.construction);
-  } else {
-    draw_line(xx, xy, fx, fy, 3, c.construction);
-  }
-}
-
-void draw_segment_contact_step(const SchemePosition& p, const SchemeColours& c) {
-  int iok = 0;
-  float fx = 0.0f;
-  float fy = 0.0f;
-  foot_of_perpendicular(iok, fx, fy, p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y);
-  if (iok != 2) return;
-  draw_joint(fx, fy, c.tangent);
-  if (fx != p.px || fy != p.py) draw_line(p.px, p.py, fx, fy, 3, c.construction);
-}
-
 void draw_second_step(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
+  const PoleConstructionColours pc{c.construction, c.tangent};
   if (m.kind == figure_point) {
-    draw_tangent_step(p, c);
+    construct_point_tangent(p.px, p.py, p.gx, p.gy, pc);
   } else if (m.kind == figure_circle) {
-    draw_circle_contact_step(m, p, c);
+    construct_circle_contact(p.px, p.py, p.gx, p.gy, m.radius, pc);
   } else {
-    draw_segment_contact_step(p, c);
+    construct_segment_contact(p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y, foot_on_segment, pc);
   }
 }
 
@@ -112,17 +82,10 @@ void draw_generating_figure(const SchemeMotion& m, const SchemePosition& p, int 
 
 void mark_contact_points(const SchemeMotion& m, const SchemePosition& p, const SchemeColours& c) {
   if (p.pole_iok <= 0 || !p.construct) return;
-  int iok = 0;
-  float x = 0.0f;
-  float y = 0.0f;
   if (m.kind == figure_circle) {
-    point_along(iok, x, y, p.gx, p.gy, p.px, p.py, m.radius);
-    if (iok != 1) return;
-    draw_small_marker(x, y, c.contact);
-    draw_small_marker(2.0f * p.gx - x, 2.0f * p.gy - y, c.contact);
+    mark_circle_contact(p.px, p.py, p.gx, p.gy, m.radius, c.contact);
   } else if (m.kind == figure_segment) {
-    foot_of_perpendicular(iok, x, y, p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y);
-    if (iok == 2) draw_small_marker(x, y, c.contact);
+    mark_segment_contact(p.px, p.py, p.s1x, p.s1y, p.s2x, p.s2y, foot_on_segment, c.contact);
   }
 }
 
@@ -167,7 +130,7 @@ void run_scheme_motion(const SchemeMotion& m) {
     draw_position(m, p, c);
     int iact = 0;
     read_key_lr(direction, iact);
-    if (iact == 1 || iact == -1) {
+    if (iact == action_enter || iact == action_esc) {
       if (m.redraw_on_exit) {
         erase_position(m, p, c, show_contact);
         draw_position(m, p, c);
@@ -176,14 +139,14 @@ void run_scheme_motion(const SchemeMotion& m) {
       return;
     }
     bool redraw_fixed = false;
-    if (iact == 3 && m.kind == figure_point) {
+    if (iact == action_space && m.kind == figure_point) {
       show_poles = !show_poles;
-      show_scheme_prompt(show_poles ? 7 : 2);
-    } else if (iact == 3) {
+      show_scheme_prompt(show_poles ? prompt_poles : prompt_point_motion);
+    } else if (iact == action_space) {
       show_contact = !show_contact;
       redraw_fixed = true;
-      show_scheme_prompt(show_contact ? 8 : 4);
-    } else if (iact == 2) {
+      show_scheme_prompt(show_contact ? prompt_contact_points : prompt_envelope_motion);
+    } else if (iact == action_insert) {
       construct_through_pole(m, p, c, !show_poles && !show_contact, direction);
     }
     erase_position(m, p, c, show_contact);

@@ -3,6 +3,7 @@
 // Everything is drawn in exclusive-or mode, so a switch of the motion only swaps colours and
 // switching twice gives the same picture back.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "geometry.h"
@@ -38,7 +39,7 @@ struct PlaneMotion {
   float tx, ty;
 };
 
-float step_angle() { return 8.0f * std::atan(1.0f) / static_cast<float>(steps_per_turn); }
+float step_angle() { return 2.0f * std::numbers::pi_v<float> / static_cast<float>(steps_per_turn); }
 
 // The direct motion at step k: B turned by k steps about O, C on the guide at the rod's length
 // from B. Of the two crossings of the guide's line the one farther along the guide is taken, so
@@ -129,11 +130,11 @@ void switch_motion(ReversedState& s) {
 }  // namespace
 
 void show_reversed_motion() {
-  ReversedState s{false, 0, 0, xor_colour(colours.slot[5], colours.slot[1]),
-                  xor_colour(colours.slot[4], colours.slot[1])};
-  fill_drawing_area(colours.slot[1]);
-  draw_planemotion_title(6, colours.slot[2]);
-  show_planemotion_prompt(16);
+  ReversedState s{false, 0, 0, xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]),
+                  xor_colour(colours.slot[colour_moving], colours.slot[colour_background])};
+  fill_drawing_area(colours.slot[colour_background]);
+  draw_planemotion_title(title_reversed, colours.slot[colour_title]);
+  show_planemotion_prompt(prompt_reversed);
   set_write_mode(6);
   draw_fixed_parts(s);
   for (;;) {
@@ -141,9 +142,9 @@ void show_reversed_motion() {
     int ix = 0, iact = 0;
     read_key_lr(ix, iact);
     // The last position stays on screen.
-    if (iact == 1 || iact == -1) break;
+    if (iact == action_enter || iact == action_esc) break;
     draw_moving_parts(s);
-    if (iact == 3) switch_motion(s);
+    if (iact == action_space) switch_motion(s);
     s.k = (s.k + ix + steps_per_turn) % steps_per_turn;
   }
   set_write_mode(3);

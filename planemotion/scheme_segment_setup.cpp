@@ -27,11 +27,11 @@ bool segment_loop(const SchemeSegmentSetup& s, const SchemeColours& c) {
   for (;;) {
     int ix = 0, iy = 0, iact = 0;
     read_key_arrows(ix, iy, iact);
-    if (iact == 1 || iact == -1) {
-      generator.slot[1] = 1;
+    if (iact == action_enter || iact == action_esc) {
+      generator.slot[generator_kind] = 1;
       return true;
     }
-    if (iact == 2) {
+    if (iact == action_tab) {
       s.draw_segment_figure(c);
       show_scheme_prompt(s.point_prompt);
       return false;

@@ -6,6 +6,28 @@
 // Generator slot 1: 0 point, 1 segment.
 #pragma once
 
+// The mechanism slots of the topic, by what they hold.
+namespace slider_crank_slot {
+enum : int {
+  pivot_x = 1,  // crank pivot O
+  pivot_y,
+  crank_radius,  // crank radius R
+  rod_length,    // rod length L
+  point_along,   // generating point along the rod from K
+  point_across,  // across it, right of S->K
+  extension,     // extension of the generating segment beyond each end
+  setup_angle,   // crank angle of the set-up position
+  angle_step,
+};
+}  // namespace slider_crank_slot
+// The segment slots: the slider line.
+namespace slider_line_slot {
+enum : int {
+  half_length = 1,
+  height,  // h, the line's y
+};
+}  // namespace slider_line_slot
+
 struct CrankPosition {
   float kx, ky;              // crank end K
   float sx, sy;              // slider S

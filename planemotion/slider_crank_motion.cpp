@@ -4,6 +4,7 @@
 
 #include "draw.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "slider_crank.h"
 
@@ -19,13 +20,14 @@ CrankMotion motion{};
 float& slot(int i) { return mechanism.slot[i]; }
 
 void draw_fixed(const SchemeColours& c) {
-  draw_hollow_circle(slot(1), slot(2), slot(3), c.fixed);
-  draw_big_marker(slot(1), slot(2), c.fixed);
+  draw_hollow_circle(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y),
+                     slot(slider_crank_slot::crank_radius), c.fixed);
+  draw_big_marker(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y), c.fixed);
   draw_slider_line(c.fixed);
 }
 
 void place(int direction, SchemePosition& p) {
-  motion.beta -= slot(9) * static_cast<float>(direction);
+  motion.beta -= slot(slider_crank_slot::angle_step) * static_cast<float>(direction);
   CrankPosition& k = motion.position;
   int iok = 0;
   place_crank(iok, motion.beta, k);
@@ -43,7 +45,7 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
     draw_crank_with_point(k, c.moving);
     return;
   }
-  draw_line(slot(1), slot(2), k.kx, k.ky, 1, c.moving);
+  draw_line(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y), k.kx, k.ky, 1, c.moving);
   draw_joint(k.kx, k.ky, c.moving);
   draw_joint(k.sx, k.sy, c.moving);
 }
@@ -52,10 +54,10 @@ void draw_moving(const SchemePosition&, const SchemeColours& c) {
 
 void animate_crank_mechanism() {
   motion = CrankMotion{};
-  motion.beta = slot(8);
-  motion.segment = generator.slot[1] == 1;
+  motion.beta = slot(slider_crank_slot::setup_angle);
+  motion.segment = generator.slot[generator_kind] == 1;
   SchemeMotion m{};
-  set_scheme_motion(m, 5, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place,
+  set_scheme_motion(m, title_crank, motion.segment ? figure_segment : figure_point, 0.0f, draw_fixed, place,
                     draw_moving);
   run_scheme_motion(m);
 }

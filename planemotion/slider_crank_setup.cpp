@@ -3,29 +3,28 @@
 // segment (Left and Right extend the rod) and back. Each loop erases its own figure before the
 // other one is drawn.
 #include <cmath>
+#include <numbers>
 
 #include "draw.h"
 #include "gks.h"
 #include "keys.h"
 #include "motion_scheme.h"
+#include "planemotion_frame.h"
 #include "records.h"
 #include "screen.h"
 #include "slider_crank.h"
 
 namespace {
 
-constexpr int title_crank = 5;
-constexpr int prompt_point = 14;
-constexpr int prompt_segment = 15;
 constexpr float slider_step = 2.5f;
 
 float& slot(int i) { return mechanism.slot[i]; }
 
-float point_step() { return slot(4) / 16.0f; }
+float point_step() { return slot(slider_crank_slot::rod_length) / 16.0f; }
 
 void set_up_position(CrankPosition& p) {
   int iok = 0;
-  place_crank(iok, slot(8), p);
+  place_crank(iok, slot(slider_crank_slot::setup_angle), p);
 }
 
 void draw_point_figure(const SchemeColours& c) {
@@ -38,7 +37,7 @@ void draw_point_figure(const SchemeColours& c) {
 void draw_segment_figure(const SchemeColours& c) {
   CrankPosition p{};
   set_up_position(p);
-  draw_line(slot(1), slot(2), p.kx, p.ky, 1, c.moving);
+  draw_line(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y), p.kx, p.ky, 1, c.moving);
   draw_joint(p.kx, p.ky, c.moving);
   draw_joint(p.sx, p.sy, c.moving);
   draw_line(p.e1x, p.e1y, p.e2x, p.e2y, 1, c.moving);
@@ -46,14 +45,15 @@ void draw_segment_figure(const SchemeColours& c) {
 
 // The rod must reach the slider line from every point of the crank circle, with a margin.
 void shift_slider_line(const SchemeColours& c, int slider_colour, int iny) {
-  float h = segment.slot[2] + slider_step * static_cast<float>(iny);
-  if (std::fabs(h) > slot(4) - slot(3) - slider_step) {
+  float h = segment.slot[slider_line_slot::height] + slider_step * static_cast<float>(iny);
+  if (std::fabs(h) >
+      slot(slider_crank_slot::rod_length) - slot(slider_crank_slot::crank_radius) - slider_step) {
     sound_bell();
     return;
   }
   draw_slider_line(slider_colour);
   draw_point_figure(c);
-  segment.slot[2] = h;
+  segment.slot[slider_line_slot::height] = h;
   draw_slider_line(slider_colour);
   draw_point_figure(c);
 }
@@ -61,34 +61,37 @@ void shift_slider_line(const SchemeColours& c, int slider_colour, int iny) {
 void move_point(const SchemeColours& c, int ix, int iy) {
   draw_point_figure(c);
   // Right moves G along the rod towards the slider, Up to the right of S->K.
-  slot(5) -= point_step() * static_cast<float>(ix);
-  slot(6) += point_step() * static_cast<float>(iy);
+  slot(slider_crank_slot::point_along) -= point_step() * static_cast<float>(ix);
+  slot(slider_crank_slot::point_across) += point_step() * static_cast<float>(iy);
   draw_point_figure(c);
 }
 
-const SchemeSegmentSetup segment_setup{prompt_point,      prompt_segment,     false, 7,
-                                       draw_point_figure, draw_segment_figure};
+const SchemeSegmentSetup segment_setup{
+    prompt_crank_setup,           prompt_crank_segment, false,
+    slider_crank_slot::extension, draw_point_figure,    draw_segment_figure};
 
 }  // namespace
 
 void define_crank_mechanism() {
-  slot(9) = 8.0f * std::atan(1.0f) / crank_turn_steps;
-  slot(8) = 5.0f * slot(9);
-  generator.slot[1] = 0;
+  slot(slider_crank_slot::angle_step) = 2.0f * std::numbers::pi_v<float> / crank_turn_steps;
+  slot(slider_crank_slot::setup_angle) = 5.0f * slot(slider_crank_slot::angle_step);
+  generator.slot[generator_kind] = 0;
   SchemeColours c{};
   compute_scheme_colours(c);
-  int slider_colour = xor_colour(colours.slot[5], colours.slot[1]);
-  begin_scheme_setup(title_crank, prompt_point, false);
-  draw_hollow_circle(slot(1), slot(2), slot(3), colours.slot[5]);
-  draw_big_marker(slot(1), slot(2), colours.slot[5]);
+  int slider_colour = xor_colour(colours.slot[colour_fixed], colours.slot[colour_background]);
+  begin_scheme_setup(title_crank, prompt_crank_setup, false);
+  draw_hollow_circle(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y),
+                     slot(slider_crank_slot::crank_radius), colours.slot[colour_fixed]);
+  draw_big_marker(slot(slider_crank_slot::pivot_x), slot(slider_crank_slot::pivot_y),
+                  colours.slot[colour_fixed]);
   set_write_mode(6);
   draw_slider_line(slider_colour);
   draw_point_figure(c);
   for (;;) {
     int iny = 0, ix = 0, iy = 0, ipm = 0, iact = 0;
     read_key_radius_num_vertical(iny, ix, iy, ipm, iact);
-    if (iact == 1 || iact == -1) break;
-    if (iact == 2) {
+    if (iact == action_enter || iact == action_esc) break;
+    if (iact == action_tab) {
       if (run_scheme_segment_setup(segment_setup, c)) break;
     } else if (iny != 0) {
       shift_slider_line(c, slider_colour, iny);

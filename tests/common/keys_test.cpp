@@ -23,6 +23,8 @@ const Reader arrows_num{"arrows_num", 5,
                         [](Outputs& o) { read_key_arrows_num(o[0], o[1], o[2], o[3], o[4]); }};
 const Reader vertical{"radius_vertical", 5,
                       [](Outputs& o) { read_key_radius_num_vertical(o[0], o[1], o[2], o[3], o[4]); }};
+const Reader both{"radius_both", 5,
+                  [](Outputs& o) { read_key_radius_num_both(o[0], o[1], o[2], o[3], o[4]); }};
 const Reader horizontal{"radius_horizontal", 5,
                         [](Outputs& o) { read_key_radius_num_horizontal(o[0], o[1], o[2], o[3], o[4]); }};
 
@@ -118,17 +120,35 @@ TEST(ReadKeyRadiusNumHorizontal, EachKnownKey) {
          {&horizontal, "2 8 Space Del End +", {0, 0, 0, 1, 0}, 6}});
 }
 
+TEST(ReadKeyRadiusNumBoth, EachKnownKey) {
+  check({{&both, "4", {-1, 0, 0, 0, 0}, 1},
+         {&both, "6", {1, 0, 0, 0, 0}, 1},
+         {&both, "2", {0, -1, 0, 0, 0}, 1},
+         {&both, "8", {0, 1, 0, 0, 0}, 1},
+         {&both, "Down", {0, 0, -1, 0, 0}, 1},
+         {&both, "Up", {0, 0, 1, 0, 0}, 1},
+         {&both, "-", {0, 0, 0, -1, 0}, 1},
+         {&both, "+", {0, 0, 0, 1, 0}, 1},
+         {&both, "Enter", {0, 0, 0, 0, 1}, 1},
+         {&both, "Tab", {0, 0, 0, 0, 2}, 1},
+         {&both, "Esc", {0, 0, 0, 0, -1}, 1},
+         {&both, "Left Right Ins a 5 6", {1, 0, 0, 0, 0}, 6}});  // unknown keys are read past
+}
+
 // "*" runs the pointer, whose answer is dropped, and the reader goes on to the next key.
 TEST(KeyReaders, StarRunsThePointerAndReadsOn) {
   check({{&lr, "* pick 10 20 Right", {1, 0}, 2},
          {&arrows, "* pick 0 0 * pick 5 5 Tab", {0, 0, 2}, 3},
-         {&vertical, "* Enter Esc", {0, 0, 0, 0, -1}, 2}});
+         {&vertical, "* Enter Esc", {0, 0, 0, 0, -1}, 2},
+         {&both, "* Enter 8", {0, 1, 0, 0, 0}, 2}});
 }
 
 TEST(KeyReaders, StarAsksForThePointerOncePerPress) {
   Outputs out = run(lr, "* pick 10 20 * pick -5 3 Left");
   EXPECT_EQ(out[0], -1);
   EXPECT_EQ(lines_of("GRQLC").size(), 2u);
+  run(both, "* Enter 8");
+  EXPECT_EQ(lines_of("GRQLC").size(), 1u);
 }
 
 }  // namespace

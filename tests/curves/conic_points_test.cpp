@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "conic_points.h"
 #include "records.h"
@@ -31,7 +32,7 @@ TEST(EllipsePoints, ParametricWithTheEvolute) {
   EXPECT_EQ(conic_on_screen(), ellipse_kind);
   const float a = 40, b = 30, e2 = a * a - b * b;
   for (int i : {1, 9, 21, 41, 77, 130, 160, 161}) {
-    double t = (i - 1) * 2 * M_PI / 160;
+    double t = (i - 1) * 2 * std::numbers::pi / 160;
     float c = static_cast<float>(std::cos(t)), s = static_cast<float>(std::sin(t));
     expect_point(i, a * c, b * s, e2 * c * c * c / a, -e2 * s * s * s / b);
   }

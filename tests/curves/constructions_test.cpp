@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "conic_drawing.h"
@@ -194,23 +195,24 @@ TEST(Evolute, PointWrapsOnTheHyperbolaToTheOtherBranch) {
 TEST(Involute, EllipseStringAsLongAsTheArc) {
   start_on(ellipse_kind, "Ins Right*4 Ins Enter");
   construct_ellipse_involute();
-  const float a = 40, b = 30, step = static_cast<float>(M_PI / 80);
+  const float a = 40, b = 30, step = static_cast<float>(std::numbers::pi / 80);
   float arc = 0;
   for (int i = 1; i <= 4; ++i) {
-    float t1 = static_cast<float>(M_PI / 4) - (i - 1) * step, t2 = t1 - step;
+    float t1 = static_cast<float>(std::numbers::pi / 4) - (i - 1) * step, t2 = t1 - step;
     arc += std::hypot(a * (std::cos(t2) - std::cos(t1)), b * (std::sin(t2) - std::sin(t1)));
   }
   std::vector<std::string> strings = lines_with("GPL t=1 m=x c=8 lt=1");
   ASSERT_FALSE(strings.empty());
   std::vector<Point> s = line_points(lines_with("GPL t=1 m=x c=8 lt=1")[8]);  // after the fourth step
-  const float t = static_cast<float>(M_PI / 4) - 4 * step;
+  const float t = static_cast<float>(std::numbers::pi / 4) - 4 * step;
   expect_at(s[0], a * std::cos(t), b * std::sin(t), "P");
   EXPECT_NEAR(std::hypot(s[1].x - s[0].x, s[1].y - s[0].y), arc, 1e-3);
   float tx = -a * std::sin(t), ty = b * std::cos(t);
   EXPECT_NEAR(((s[1].x - s[0].x) * ty - (s[1].y - s[0].y) * tx) / std::hypot(tx, ty), 0, 1e-3);
   EXPECT_EQ(lines_with("GPL t=1 m=s c=9").size(), 5u);  // the involute's trace stays
   // Insert again winds the string back: the point returns to where it was fastened.
-  expect_at(joint_before_key(7, 3), a * std::cos(M_PI / 4), b * std::sin(M_PI / 4), "back at the start");
+  expect_at(joint_before_key(7, 3), a * std::cos(std::numbers::pi / 4), b * std::sin(std::numbers::pi / 4),
+            "back at the start");
 }
 
 TEST(Involute, ParabolaStringAlongTheTangentAndEndsRefused) {

@@ -9,7 +9,7 @@
 #include "readout.h"
 #include "records.h"
 #include "trace_reading.h"
-#include "xor_balance.h"
+#include "xor_trace.h"
 
 // Opens the graphics headless on the script as the program does, with the default shape loaded and
 // the console line empty, and forgets what the opening traced.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -110,7 +111,7 @@ TEST(DividedMovingCentrode, ThirtySixVerticesTwelveJoints) {
     float phi;
     float first_x, first_y;  // first vertex, relative to the centre
   };
-  const float half_pi = 2.0f * std::atan(1.0f);
+  const float half_pi = std::numbers::pi_v<float> / 2;
   const Case cases[] = {{0.0f, 0.0f, -10.0f}, {half_pi, -10.0f, 0.0f}, {-half_pi, 10.0f, 0.0f}};
   for (const Case& c : cases) {
     start_cyclic_session("");

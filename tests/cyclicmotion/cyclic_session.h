@@ -1,18 +1,19 @@
-// cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table
-// and the points and texts of a line. Reading the trace is in trace_reading.h, the exclusive-or
-// balance of a stretch of it in xor_balance.h.
+// cyclic_session.h -- helpers of the cyclicmotion tests: a headless session with the colour table,
+// the points and texts of a line. Reading the trace itself is in trace_reading.h, the
+// exclusive-or balance in xor_trace.h.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "trace_reading.h"
-#include "xor_balance.h"
+#include "xor_trace.h"
 
 // Opens the graphics headless on the script with the colour table filled, as the program starts,
 // and forgets what the opening traced.

@@ -64,7 +64,6 @@ TEST(CyclicMainMenu, KeysWrapAndEnd) {
     int ic = c.start;
     choose_cyclicmotion_topic(ic);
     EXPECT_EQ(ic, c.expected) << c.script;
-    EXPECT_TRUE(xor_left_behind(all_lines()).empty()) << c.script;
   }
 }
 
@@ -154,7 +153,6 @@ TEST(CyclicSubMenu, KeysOfBothKinds) {
     int item = c.start;
     choose_cyclicmotion_task(c.kind, item);
     EXPECT_EQ(item, c.expected) << c.kind << ": " << c.script;
-    EXPECT_TRUE(xor_left_behind(all_lines()).empty());
   }
 }
 

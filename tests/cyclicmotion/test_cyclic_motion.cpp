@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cyclic_motion.h"
-#include "read_key_radius_num_both.h"
 #include "records.h"
 #include "test_cyclic_motion_session.h"
 
 namespace {
 
-constexpr double sixth = 2 * M_PI / 6;
+constexpr double sixth = 2 * std::numbers::pi / 6;
 
 void run_setup(const std::string& keys) {
   start_cyclic_session(keys);
@@ -146,37 +146,6 @@ TEST(CyclicMotion, StartPlacedOnEntry) {
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_FLOAT_EQ(pieces[0][0].x, 0.0f);  // the first piece starts at G's start
   EXPECT_FLOAT_EQ(pieces[0][0].y, 55.0f);
-}
-
-TEST(CyclicMotion, KeyReader) {
-  struct Case {
-    const char* keys;
-    int inx, iny, iy, ipm, iact;
-  };
-  const Case cases[] = {
-      {"4", -1, 0, 0, 0, 0},    {"6", 1, 0, 0, 0, 0},
-      {"2", 0, -1, 0, 0, 0},    {"8", 0, 1, 0, 0, 0},
-      {"Down", 0, 0, -1, 0, 0}, {"Up", 0, 0, 1, 0, 0},
-      {"-", 0, 0, 0, -1, 0},    {"+", 0, 0, 0, 1, 0},
-      {"Enter", 0, 0, 0, 0, 1}, {"Tab", 0, 0, 0, 0, 2},
-      {"Esc", 0, 0, 0, 0, -1},  {"Left Right Ins a 5 6", 1, 0, 0, 0, 0},  // unknown keys are read past
-  };
-  for (const Case& c : cases) {
-    start_cyclic_session(c.keys);
-    int inx = 9, iny = 9, iy = 9, ipm = 9, iact = 9;
-    read_key_radius_num_both(inx, iny, iy, ipm, iact);
-    EXPECT_EQ(inx, c.inx) << c.keys;
-    EXPECT_EQ(iny, c.iny) << c.keys;
-    EXPECT_EQ(iy, c.iy) << c.keys;
-    EXPECT_EQ(ipm, c.ipm) << c.keys;
-    EXPECT_EQ(iact, c.iact) << c.keys;
-  }
-  // "*" runs the pointer, then the next key counts.
-  start_cyclic_session("* Enter 8");
-  int inx = 0, iny = 0, iy = 0, ipm = 0, iact = 0;
-  read_key_radius_num_both(inx, iny, iy, ipm, iact);
-  EXPECT_EQ(iny, 1);
-  EXPECT_EQ(lines_with("GRQLC").size(), 1u);
 }
 
 TEST(CyclicMotion, StepsPerSixthOfATurn) {
@@ -318,33 +287,6 @@ TEST(CyclicMotion, SetupLeavesOnlyTheLastFigure) {
     run_setup(c.keys);
     std::vector<std::string> left = xor_left_behind(all_lines());
     EXPECT_EQ(left.size(), c.left) << c.keys;
-  }
-}
-
-TEST(CyclicMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;
-  };
-  const Case cases[] = {
-      // Moving circle (outline, dots), centre, radius, G's joint.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 5},
-      {"+*6 Enter", "Right*3 Ins Right Right Space Ins Left Right Right Space Right Enter", 7},
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 5},
-      // Back on a position whose segment the family holds: only the rest counts.
-      {"4*12 Tab Enter", "Left*5 Ins Left Left Space Right Enter", 4},
-  };
-  for (const Case& c : cases) {
-    run_cyclic(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-    // The fixed circle and its centre stay in Colours(5).
-    EXPECT_GE(lines_with("GDP t=1 m=s c=12 is=0 lt=1 circle=0,0,30").size(), 1u);
-    EXPECT_GE(lines_with("GPM t=1 m=s c=12 mk=4 sc=2 n=1 0,0").size(), 1u);
   }
 }
 

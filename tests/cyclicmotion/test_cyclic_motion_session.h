@@ -78,3 +78,20 @@ inline std::vector<std::string> prompts() {
   for (const std::string& l : lines_with("GTX t=2")) out.push_back(text_of(l));
   return out;
 }
+
+// A rolling motion's routines, to run its set-up and then its motion on one script.
+struct RollingTopic {
+  const char* name;
+  void (*load_defaults)();
+  void (*define)();
+  void (*animate)();
+};
+
+// Set-up keys (ending in Enter), then the motion's keys; the trace holds the motion alone.
+inline void run_rolling(const RollingTopic& topic, const std::string& setup, const std::string& motion) {
+  start_cyclic_session(setup + " " + motion);
+  topic.load_defaults();
+  topic.define();
+  gks_test_clear_trace();
+  topic.animate();
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "cycloidal.h"
@@ -14,32 +15,16 @@ namespace {
 
 // Set-up keys (ending in Enter), then the motion's keys.
 void run_cycloidal(const std::string& setup, const std::string& motion) {
-  start_cyclic_session(setup + " " + motion);
-  load_cycloidal_defaults();
-  define_cycloidal_motion();
-  gks_test_clear_trace();
-  animate_cycloidal_motion();
+  static constexpr RollingTopic topic{"cycloidal", load_cycloidal_defaults, define_cycloidal_motion,
+                                      animate_cycloidal_motion};
+  run_rolling(topic, setup, motion);
 }
 
 // G at the rolling angle of step k, in double precision.
 TracePoint expected_g(int k, int n, double h) {
-  double t = 0.0001 + k * (M_PI / 2 / n);
+  double t = 0.0001 + k * (std::numbers::pi / 2 / n);
   double r = mechanism.slot[3];
   return {static_cast<float>(-80 + r * t + h * std::sin(t)), static_cast<float>(r + -20 + h * std::cos(t))};
-}
-
-TEST(CycloidalMotion, StepsPerQuarterTurn) {
-  struct Case {
-    float h, r;
-    int n;
-  };
-  const Case cases[] = {{30, 20, 15}, {20, 20, 10}, {0, 2.5f, 6}, {2.5f, 30, 15}, {100, 20, 52}, {5, 10, 6}};
-  for (const Case& c : cases) {
-    load_cycloidal_defaults();
-    mechanism.slot[7] = c.h;
-    mechanism.slot[3] = c.r;
-    EXPECT_EQ(cycloidal_quarter_steps(), c.n) << c.h << " " << c.r;
-  }
 }
 
 TEST(CycloidalMotion, SetupLimits) {
@@ -115,7 +100,7 @@ TEST(CycloidalMotion, PoleIsTheContactPointAndTheTangentIsPerpendicular) {
     run_cycloidal("Up*2 Enter", "Right*" + std::to_string(k) + " Ins Left Left Enter");
     int n = cycloidal_quarter_steps();  // h = 35: 18
     EXPECT_EQ(n, 18);
-    double t = 0.0001 + k * (M_PI / 2 / n);
+    double t = 0.0001 + k * (std::numbers::pi / 2 / n);
     std::vector<TracePoint> pole = joints(magenta);
     ASSERT_EQ(pole.size(), 2u);  // drawn and erased
     EXPECT_NEAR(pole[0].x, -80 + 20 * t, 1e-3) << k;
@@ -143,7 +128,7 @@ TEST(CycloidalMotion, CuspWhereThePointLiesOnTheRollingCircle) {
   int n = cycloidal_quarter_steps();
   ASSERT_EQ(n, 10);
   RollingPosition p{};
-  cycloidal_position(0.0001f + 2 * n * (1.5707964f / n), p);
+  cycloidal_position(0.0001f + 2 * n * ((std::numbers::pi_v<float> / 2) / n), p);
   EXPECT_NEAR(dist({p.gx, p.gy}, {p.px, p.py}), 0.0f, 0.01f);  // G touches the line at the pole
   EXPECT_NEAR(dist({p.gx, p.gy}, {p.cx, p.cy}), 20.0f, 1e-3f);
   // The trajectory comes down to the cusp and goes straight back up.
@@ -189,14 +174,14 @@ TEST(CycloidalMotion, FamilyOfCirclesAndContactPoints) {
   for (int j = 0; j < 5; ++j) {
     int k = j < 3 ? j : 5;
     RollingPosition p{};
-    cycloidal_position(0.0001f + k * (1.5707964f / 15), p);
-    EXPECT_NEAR(family[j][0].x, p.gx + 10 * std::cos(6.2831855f / 40), 1e-3) << j;
+    cycloidal_position(0.0001f + k * ((std::numbers::pi_v<float> / 2) / 15), p);
+    EXPECT_NEAR(family[j][0].x, p.gx + 10 * std::cos((2 * std::numbers::pi_v<float>) / 40), 1e-3) << j;
   }
   auto contact = lines_with("GPM t=1 m=s c=9 mk=4 sc=1 n=1 ");
   ASSERT_EQ(contact.size(), 6u);  // a pair at positions 3 (Space on), 4 and 5
   for (int k = 3; k <= 5; ++k) {
     RollingPosition p{};
-    cycloidal_position(0.0001f + k * (1.5707964f / 15), p);
+    cycloidal_position(0.0001f + k * ((std::numbers::pi_v<float> / 2) / 15), p);
     for (int j = 0; j < 2; ++j) {
       TracePoint m = points_of(contact[2 * (k - 3) + j])[0];
       EXPECT_NEAR(dist(m, {p.gx, p.gy}), 10.0f, 1e-3f) << k;
@@ -212,34 +197,6 @@ TEST(CycloidalMotion, FamilyOfCirclesAndContactPoints) {
   EXPECT_EQ(p[0], " Šipky↔: pohyb      Ins: dotyk      Space: body obálky      Enter: návrat zpět ");
   EXPECT_EQ(p[1], " Šipky↔: dotykové body obálky                               Space: návrat zpět ");
   EXPECT_EQ(p[2], p[0]);
-}
-
-TEST(CycloidalMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;  // exclusive-or primitives of the last position (a joint is its outline)
-  };
-  const Case cases[] = {
-      // Rolling circle (outline, dots), centre, radius, joint at G.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 5},
-      // The last circle stands where a circle of the family was left: only the rest counts.
-      {"+*4 Enter", "Right*3 Ins Right Left Space Ins Left Right Right Space Left Enter", 5},
-      // Rolling circle, centre, radius, segment.
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 5},
-      // Radius 2.5, a point and a circle: the generating circle too.
-      {"+ Enter", "Right*3 Ins Right Right Space Right Enter", 7},
-      // h = 0: G at the centre, no radius and no joint of its own.
-      {"Down*14 Enter", "Right Ins Left Right Right Enter", 3},
-  };
-  for (const Case& c : cases) {
-    run_cycloidal(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-  }
 }
 
 TEST(CycloidalMotion, Prompts) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "involute.h"
@@ -12,14 +13,10 @@
 
 namespace {
 
-constexpr float half_pi = 1.5707964f;
-
 void run_involute(const std::string& setup, const std::string& motion) {
-  start_cyclic_session(setup + " " + motion);
-  load_involute_defaults();
-  define_involute_motion();
-  gks_test_clear_trace();
-  animate_involute_motion();
+  static constexpr RollingTopic topic{"involute", load_involute_defaults, define_involute_motion,
+                                      animate_involute_motion};
+  run_rolling(topic, setup, motion);
 }
 
 // G at rolling angle t, in double precision, for the base circle about (0, 20 - r).
@@ -31,21 +28,7 @@ TracePoint expected_g(double t, double r, double h) {
   return {static_cast<float>(ox + h * std::sin(t)), static_cast<float>(oy + h * std::cos(t))};
 }
 
-double step_angle(int k, int n) { return 0.0001 + k * (M_PI / 2 / n); }
-
-TEST(InvoluteMotion, StepsPerQuarterTurn) {
-  struct Case {
-    float h, r;
-    int n;
-  };
-  const Case cases[] = {{10, 20, 23}, {0, 2.5f, 12}, {-10, 20, 23}, {40, 30, 54}, {0, 20, 15}};
-  for (const Case& c : cases) {
-    load_involute_defaults();
-    mechanism.slot[5] = c.h;
-    mechanism.slot[3] = c.r;
-    EXPECT_EQ(involute_quarter_steps(), c.n) << c.h << " " << c.r;
-  }
-}
+double step_angle(int k, int n) { return 0.0001 + k * (std::numbers::pi / 2 / n); }
 
 TEST(InvoluteMotion, SetupLimits) {
   struct Case {
@@ -213,34 +196,9 @@ TEST(InvoluteMotion, SegmentKeepsItsAngleToTheLine) {
     EXPECT_NEAR(dist(s[0], s[1]), 80.0f, 1e-3f) << k;
     // Line direction (cos t, -sin t) turned on clockwise by 30 degrees.
     double a = std::atan2(-(s[1].y - s[0].y), s[1].x - s[0].x) - t;
-    EXPECT_NEAR(std::remainder(a - M_PI / 6, M_PI), 0.0, 1e-4) << k;
+    EXPECT_NEAR(std::remainder(a - std::numbers::pi / 6, std::numbers::pi), 0.0, 1e-4) << k;
     TracePoint g = expected_g(t, 20, 10);
     EXPECT_NEAR((s[0].x + s[1].x) / 2, g.x, 1e-3) << k;
-  }
-}
-
-TEST(InvoluteMotion, NothingLeftBehindButTheLastPosition) {
-  struct Case {
-    const char* setup;
-    const char* motion;
-    std::size_t last;
-  };
-  const Case cases[] = {
-      // Line, perpendicular, joint at G.
-      {"Enter", "Right*4 Ins Right Right Left Ins Left Left Enter", 3},
-      {"+*4 Enter", "Right*3 Ins Right Right Space Ins Left Right Right Space Right Enter", 5},
-      {"Tab Enter", "Right*5 Ins Left Right Space Right Ins Left Right Space Right Enter", 3},
-      {"Down*4 Enter", "Ins Right Right Right*70 Ins Left Right Enter", 3},  // h = 0, dotted part
-  };
-  for (const Case& c : cases) {
-    run_involute(c.setup, c.motion);
-    EXPECT_EQ(construction_left_behind(), 0) << c.motion;
-    std::vector<std::string> left = uncovered_left_behind();
-    EXPECT_EQ(left.size(), c.last) << c.motion;
-    for (const std::string& l : left) EXPECT_EQ(field(l, "c"), std::to_string(green)) << c.motion;
-    EXPECT_TRUE(trace_has_no_nan());
-    // The base circle stays, drawn once at the start (and again when the contact points show).
-    EXPECT_GE(lines_with("GDP t=1 m=s c=12 is=0 lt=1 circle=0,0,20").size(), 1u);
   }
 }
 

@@ -55,6 +55,47 @@ TEST_F(Kit, OverwriteBetweenKeepsBothDrawings) {
   EXPECT_EQ(list_size(), base + 3);
 }
 
+// Drawn again in overwrite mode, a primitive takes its earlier copy out of the list, whatever was
+// drawn between; the list still gives the picture exactly.
+TEST_F(Kit, OverwriteDrawnAgainTakesTheEarlierCopyOut) {
+  background();
+  std::size_t base = list_size();
+  GSPLCI(4);
+  bar(0);
+  set_write_mode(6);
+  GSPLCI(12);
+  polyline({-20, 0, 50, 10});
+  set_write_mode(3);
+  box(10, -10, 30, 20, 3);
+  GSPLCI(4);
+  bar(0);
+  EXPECT_EQ(list_size(), base + 3);
+  auto drawn = picture_copy();
+  gks::picture_redraw(picture_width());
+  EXPECT_EQ(picture_diff(picture_copy(), drawn), "");
+}
+
+// A motion's trajectory drawn round its cycle again and again, the figure drawn and erased in
+// exclusive-or at each step, keeps the list of one cycle.
+TEST_F(Kit, TrajectoryRoundItsCycleKeepsOneCycleInTheList) {
+  background();
+  // Positions of the step within the cycle, as a motion computes them.
+  auto turn = [](int k) { return 60 * std::cos(0.62831853f * (k % 10)); };
+  auto lift = [](int k) { return 60 * std::sin(0.62831853f * (k % 10)); };
+  std::size_t after_one_turn = 0;
+  for (int k = 1; k <= 30; ++k) {
+    set_write_mode(3);
+    GSPLCI(4);
+    polyline({turn(k - 1), lift(k - 1), turn(k), lift(k)});
+    set_write_mode(6);
+    GSPLCI(13);
+    bar(turn(k));
+    bar(turn(k));
+    if (k == 10) after_one_turn = list_size();
+  }
+  EXPECT_EQ(list_size(), after_one_turn);
+}
+
 void scene() {
   background();
   GSTXCI(15);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <sstream>
 
 #include "cardioid.h"
@@ -55,7 +56,7 @@ TEST_P(CardioidPositions, FollowTheFrameFormulas) {
   mechanism.slot[6] = GetParam().x;
   mechanism.slot[7] = GetParam().y;
   for (int k : {7, 50, 123, -30, 260}) {
-    double th = k * 2 * M_PI / 200, s = std::sin(th), c = std::cos(th);
+    double th = k * 2 * std::numbers::pi / 200, s = std::sin(th), c = std::cos(th);
     double tx = 20 + 10 * s, ty = 5 + 10 * c;
     double along = (-20 - tx) * -c + (-35 - ty) * s;
     double fx = tx - along * c, fy = ty + along * s;
@@ -152,7 +153,7 @@ TEST(CardioidSetup, SegmentAngleInFiveDegreeSteps) {
   start_topic_session("Tab Up*9 Enter");
   load_cardioid_defaults();
   define_cardioid_motion();
-  EXPECT_NEAR(segment.slot[2], M_PI / 4, 1e-5);
+  EXPECT_NEAR(segment.slot[2], std::numbers::pi / 4, 1e-5);
 }
 
 // Envelope of the segment: the family while the contact points are off, then the contact

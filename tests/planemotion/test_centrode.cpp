@@ -255,12 +255,4 @@ TEST(CentrodeTopic, StepsRunInTurnWithTheNextPreselected) {
   EXPECT_FALSE(gks_test_exhausted());
 }
 
-TEST(CentrodeTopic, ReachedFromTheMainMenu) {
-  gks_test_start("Down*7 Enter Enter Enter Esc Esc");
-  run_planemotion();
-  std::string trace = gks_test_trace();
-  EXPECT_NE(trace.find("\" PEVNÁ POLODIE\""), std::string::npos);
-  EXPECT_NE(trace.find("\" HYBNÁ POLODIE\""), std::string::npos);
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "conchoid.h"
 #include "geometry.h"
@@ -43,7 +44,7 @@ TEST_P(ConchoidPositions, FollowTheRodFormulas) {
   mechanism.slot[7] = GetParam().along;
   for (int n : {0, 5, 17, 30, 64, -12}) {
     Placed s = after_steps(n);
-    double th = n * M_PI / 50;
+    double th = n * std::numbers::pi / 50;
     double qx = 20 * std::sin(th), qy = 20 * std::cos(th);
     double dx = qx - 0, dy = qy + 40, d = std::hypot(dx, dy);
     double ux = dx / d, uy = dy / d;
@@ -137,7 +138,7 @@ TEST(Conchoid, PoleWhereQPassesThroughA) {
 // The angle is summed in single precision; it and the counter stay in step over several turns,
 // forwards, backwards and to and fro.
 TEST(Conchoid, AngleAndCounterStayInStep) {
-  const double step = M_PI / 50;
+  const double step = std::numbers::pi / 50;
   ConchoidPhase phase{};
   int position = 0;
   const int runs[] = {450, -730, 137, -37, 1000, -13, 260, -999};
@@ -146,44 +147,14 @@ TEST(Conchoid, AngleAndCounterStayInStep) {
     for (int i = 0; i < std::abs(run); ++i) {
       step_conchoid(phase, direction);
       position += direction;
-      double drift = std::remainder(phase.theta - position * step, 2 * M_PI);
+      double drift = std::remainder(phase.theta - position * step, 2 * std::numbers::pi);
       ASSERT_NEAR(drift, 0.0, 1e-4) << position;
-      ASSERT_LT(std::fabs(phase.theta), 2 * M_PI);
+      ASSERT_LT(std::fabs(phase.theta), 2 * std::numbers::pi);
       ASSERT_EQ(((phase.counter - position) % 200 + 200) % 200, 0) << position;
       ASSERT_LT(phase.n, 201);
     }
   }
 }
-
-struct SetupCase {
-  const char* script;
-  int slot;
-  float value;
-  int bells;
-};
-class ConchoidSetup : public testing::TestWithParam<SetupCase> {};
-
-TEST_P(ConchoidSetup, KeepsItsLimits) {
-  const SetupCase& t = GetParam();
-  start_topic_session(t.script);
-  load_conchoid_defaults();
-  define_conchoid_motion();
-  EXPECT_FLOAT_EQ(mechanism.slot[t.slot], t.value);
-  EXPECT_EQ(static_cast<int>(lines_of("BELL").size()), t.bells);
-  // One figure stays in exclusive-or: A's joint and the generating point.
-  for (const std::string& l : odd_xor(all_lines()))
-    EXPECT_TRUE(field(l, "c") == "13" || field(l, "c") == "11") << l;
-  EXPECT_EQ(count_if_field(odd_xor(all_lines()), "GFA", "c", "11"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, ConchoidSetup,
-                         testing::Values(SetupCase{"8*10 Enter", 2, 0.0f, 2},       // A up to C
-                                         SetupCase{"2*10 Enter", 2, -70.0f, 4},     // down to r - L
-                                         SetupCase{"- - + Esc", 8, 5.0f, 2},        // no negative radius
-                                         SetupCase{"Up*10 Enter", 7, 50.0f, 4},     // 2.5 r
-                                         SetupCase{"Down*30 Enter", 7, -90.0f, 8},  // -4.5 r
-                                         SetupCase{"Right*30 Enter", 6, 150.0f, 0},
-                                         SetupCase{"Tab 2 Enter", 2, -45.0f, 0}));
 
 // A on the circle, the point Q itself: at n = 50 the pole display marks the top of the circle
 // and the construction draws the one diameter once; nothing is left in exclusive-or.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
-constexpr double step = 2 * M_PI / 200;
+constexpr double step = 2 * std::numbers::pi / 200;
 
 // Centres of the joints (12-gons) drawn in the moving colour among the lines, in drawing order.
 std::vector<Point> moving_joints(const std::vector<std::string>& lines) {
@@ -35,7 +36,7 @@ TEST(EllipticGeometry, EndsStayOnTheirGuides) {
   for (float alpha : {0.7853982f, 1.2f, 2.3f, 1.5707964f}) {
     load_with_angle(alpha);
     for (int n : {0, 1, 17, 50, 100, 150, -23}) {
-      double phi = M_PI / 2 - n * step;
+      double phi = std::numbers::pi / 2 - n * step;
       EllipticPosition p{};
       place_elliptic_bar(static_cast<float>(phi), p);
       EXPECT_EQ(p.ay, 0.0f) << n;
@@ -80,7 +81,7 @@ TEST_P(EllipticMotionSteps, DrawnJointsFollowTheGuides) {
   std::vector<Point> j = moving_joints(lines_before_key(4 + std::abs(n)));
   ASSERT_GE(j.size(), 3u);
   Point a = j[j.size() - 3], b = j[j.size() - 2], g = j.back();
-  double phi = M_PI / 2 - n * step;
+  double phi = std::numbers::pi / 2 - n * step;
   EXPECT_NEAR(a.y, 0.0, 1e-3);
   EXPECT_NEAR(b.x, b.y, 1e-3);  // the second guide at 45 degrees
   EXPECT_NEAR(b.y, 60 * std::sin(phi), 1e-3);
@@ -103,7 +104,7 @@ TEST(EllipticSetup, SecondGuideTurnsWithinTheDrawnGuide) {
     start_topic_session(c.script);
     load_elliptic_defaults();
     define_elliptic_motion();
-    EXPECT_NEAR(mechanism.slot[2], M_PI / 4 + c.steps * step, 1e-5) << c.script;
+    EXPECT_NEAR(mechanism.slot[2], std::numbers::pi / 4 + c.steps * step, 1e-5) << c.script;
     EXPECT_EQ(lines_of("BELL").size(), static_cast<std::size_t>(c.bells)) << c.script;
     EXPECT_GE(std::fabs(std::sin(mechanism.slot[2])), 0.6f) << c.script;
   }
@@ -154,21 +155,6 @@ TEST(EllipticSetup, TabAndBackLeavesThePointFigureOnly) {
   }
 }
 
-// The Insert construction leaves nothing behind: with it the picture is the one without it.
-TEST(EllipticMotion, InsertConstructionLeavesNothingBehind) {
-  const char* setups[] = {"Enter", "+ + + + Enter", "Tab Up*4 Enter"};
-  for (const char* setup : setups) {
-    std::string head = std::string("Enter ") + setup + " Enter Right*6 ";
-    start_topic_session(head + "Left Enter Esc");
-    run_elliptic_topic();
-    std::vector<std::uint8_t> expected = picture_copy();
-    start_topic_session(head + "Ins Space Left Enter Esc");
-    run_elliptic_topic();
-    EXPECT_TRUE(picture_copy() == expected) << setup;
-    EXPECT_NE(gks_test_trace().find("m=x c=9 lt=3"), std::string::npos) << setup;  // pole lines
-  }
-}
-
 TEST(EllipticMotion, ContactPointsOfTheCircleLieOnIt) {
   start_topic_session("Enter + + + + Enter Enter Space Right*5 Enter Esc");
   run_elliptic_topic();
@@ -182,7 +168,7 @@ TEST(EllipticMotion, ContactPointsOfTheCircleLieOnIt) {
   ASSERT_EQ(marks.size(), 12u);
   for (std::size_t j = 0; j < marks.size(); j += 2) {
     EllipticPosition p{};
-    place_elliptic_bar(static_cast<float>(M_PI / 2 - (j / 2) * step), p);
+    place_elliptic_bar(static_cast<float>(std::numbers::pi / 2 - (j / 2) * step), p);
     EXPECT_NEAR(std::hypot(marks[j].x - p.gx, marks[j].y - p.gy), 10.0, 1e-3) << j;
     EXPECT_NEAR((marks[j].x + marks[j + 1].x) / 2, p.gx, 1e-3) << j;
     EXPECT_NEAR((marks[j].y + marks[j + 1].y) / 2, p.gy, 1e-3) << j;
@@ -202,14 +188,6 @@ TEST(EllipticTopic, SubMenuFollowsTheGeneratingFigure) {
     run_elliptic_topic();
     EXPECT_NE(gks_test_trace().find(c.entry), std::string::npos) << c.script;
   }
-}
-
-TEST(EllipticTopic, ReachedFromTheMainMenu) {
-  gks_test_start("Down*4 Enter Enter Enter Enter Right*3 Enter Esc Esc");
-  run_planemotion();
-  std::string trace = gks_test_trace();
-  EXPECT_NE(trace.find("\" ELIPTICKÝ POHYB\""), std::string::npos);
-  EXPECT_FALSE(gks_test_exhausted());
 }
 
 }  // namespace

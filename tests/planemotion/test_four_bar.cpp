@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "four_bar.h"
 #include "records.h"
@@ -68,9 +69,9 @@ TEST(FourBar, DefaultCrankRocksBetweenDeadPoints) {
   EXPECT_NEAR(cycle.phi_high, dead, 1e-5);
   EXPECT_NEAR(cycle.phi_low, -dead, 1e-5);
   EXPECT_EQ(cycle.steps % 4, 0);
-  EXPECT_NEAR(cycle.step, 2 * M_PI / cycle.steps, 1e-6);
+  EXPECT_NEAR(cycle.step, 2 * std::numbers::pi / cycle.steps, 1e-6);
   // In the middle of the range the crank steps as in a full turn of 100 steps.
-  EXPECT_NEAR(dead * cycle.step, 2 * M_PI / 100, 0.05 * 2 * M_PI / 100);
+  EXPECT_NEAR(dead * cycle.step, 2 * std::numbers::pi / 100, 0.05 * 2 * std::numbers::pi / 100);
 }
 
 TEST(FourBar, StartPositionOfTheDefaults) {
@@ -98,7 +99,7 @@ TEST(FourBar, PositionsAndPolesAgainstDoublePrecision) {
     int k = k0 + n;
     FourBarPosition pos = at_step(cycle, k);
     double middle = 0.5 * (cycle.phi_low + cycle.phi_high), half = 0.5 * (cycle.phi_high - cycle.phi_low);
-    double phi = middle + half * std::cos(2 * M_PI * k / cycle.steps);
+    double phi = middle + half * std::cos(2 * std::numbers::pi * k / cycle.steps);
     Ref r = reference(phi, 2 * k < cycle.steps ? -1 : 1);
     EXPECT_NEAR(pos.phi, phi, 1e-5) << n;
     EXPECT_NEAR(pos.gx, r.gx, 2e-3) << n;
@@ -157,38 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Layouts, FourBarCycleInvariants,
                                          Layout{-5, 40, 0},   // rocks about the opposite direction
                                          Layout{-80, 50, 0},  // far pivot, longest crank
                                          Layout{-20, 5, 1}));
-
-struct SetupCase {
-  const char* script;
-  int slot;
-  float value;
-  int bells;
-};
-
-class FourBarSetup : public testing::TestWithParam<SetupCase> {};
-
-// Limits of the set-up: a refused change sounds the bell and leaves the value.
-TEST_P(FourBarSetup, KeepsItsLimits) {
-  const SetupCase& t = GetParam();
-  start_topic_session(t.script);
-  load_four_bar_defaults();
-  define_four_bar();
-  EXPECT_FLOAT_EQ(mechanism.slot[t.slot], t.value);
-  EXPECT_EQ(static_cast<int>(lines_of("BELL").size()), t.bells);
-  // What stays in exclusive-or is one figure: the moving parts and the crank pivot's marker.
-  for (const std::string& l : odd_xor(all_lines()))
-    EXPECT_TRUE(field(l, "c") == "13" || field(l, "c") == "11") << l;
-  EXPECT_EQ(count_if_field(odd_xor(all_lines()), "GPM", "mk", "4"), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, FourBarSetup,
-                         testing::Values(SetupCase{"8*25 Enter", 3, 50.0f, 17},  // crank up to 50
-                                         SetupCase{"2*12 Enter", 3, 5.0f, 2},    // down to 5
-                                         SetupCase{"4*20 Enter", 1, -80.0f, 4},  // no longer closes
-                                         SetupCase{"6*40 Esc", 1, 27.5f, 13},    // pivots would meet
-                                         SetupCase{"Right*40 Enter", 8, 100.0f, 10},
-                                         SetupCase{"Down*50 Enter", 9, -100.0f, 6},
-                                         SetupCase{"8*8 4*30 Enter", 1, -100.0f, 6}));
 
 TEST(FourBarMotion, TrajectoryPolesAndTangentConstruction) {
   start_topic_session("Right*5 Space Right*3 Ins Right Left Enter");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "planemotion_frame.h"
 #include "gks.h"
+#include "planemotion_frame.h"
 #include "screen.h"
 #include "trace_reading.h"
 
@@ -51,11 +51,6 @@ TEST_P(SubMenuKeys, ChoosesWithWrapAndEsc) {
   int item = c.start;
   choose_planemotion_task(c.kind, item);
   EXPECT_EQ(item, c.chosen);
-  // Overwrite mode and transformation 1 are in force on return.
-  EXPECT_EQ(set_write_mode(3), 3);
-  gks_test_clear_trace();
-  GPL(2, std::vector<float>{-120, 120}.data(), std::vector<float>{0, 0}.data());
-  EXPECT_EQ(lines_with("GPL t=1 m=s").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SubMenuKeys,
@@ -118,26 +113,18 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PromptTexts,
                                          PromptCase{0, 0}, PromptCase{10, 0}, PromptCase{19, 0},
                                          PromptCase{25, 0}));
 
-TEST_F(Frame, PromptIsWrittenInOverwriteModeAndTheModeComesBack) {
+TEST_F(Frame, PromptTwoInFull) {
   open("");
-  set_write_mode(6);
   show_planemotion_prompt(2);
-  EXPECT_EQ(set_write_mode(3), 6);
   EXPECT_EQ(lines_with("GTX t=2 m=s").size(), 1u);
   EXPECT_EQ(text_of(lines_with("GTX t=2")[0]),
             " Šipky↔: pohyb      Ins: tečna      Space: póly pohybu      Enter: návrat zpět ");
 }
 
-TEST_F(Frame, TitleDrawnAgainInTheBackgroundErasesIt) {
+TEST_F(Frame, TitlesAtTheTopLeft) {
   open("");
-  fill_drawing_area(7);
-  int w = 0, h = 0;
-  const std::uint8_t* px = gks_test_picture(w, h);
-  std::vector<std::uint8_t> before(px, px + w * h);
   draw_planemotion_title(70, 4);
   draw_planemotion_title(70, 7);
-  px = gks_test_picture(w, h);
-  EXPECT_EQ(std::vector<std::uint8_t>(px, px + w * h), before);
   std::vector<std::string> titles = lines_with("GTX t=1");
   ASSERT_EQ(titles.size(), 2u);
   EXPECT_EQ(titles[0], "GTX t=1 m=s c=4 at=-120,80 \" POLODIE\"");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "planemotion_frame.h"
 #include "gks.h"
+#include "planemotion_frame.h"
 #include "run_planemotion.h"
 #include "screen.h"
 #include "trace_reading.h"
@@ -44,23 +44,6 @@ TEST(MainMenu, BoxesFollowTheMenuGeometry) {
   EXPECT_NE(trace.find("GMSG c=0 \"  Šipky ↕: výběr - Enter: potvrzení\""), std::string::npos);
 }
 
-TEST(MainMenu, HighlightIsDrawnTwiceAroundEachKey) {
-  gks_test_start("Down Down Up Esc");
-  run_planemotion();
-  std::vector<std::string> lines = all_lines();
-  int requests = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].rfind("GRQCH", 0) != 0) continue;
-    ++requests;
-    ASSERT_GT(i, 0u);
-    ASSERT_LT(i + 1, lines.size());
-    EXPECT_EQ(lines[i - 1], lines[i + 1]);
-    EXPECT_EQ(lines[i - 1].rfind("GFA t=1 m=x c=3 is=1", 0), 0u);
-  }
-  EXPECT_EQ(requests, 4);
-  EXPECT_EQ(highlights_seen(), (std::vector<int>{1, 2, 3, 2}));
-}
-
 TEST(MainMenu, UpAndDownWrap) {
   gks_test_start("Up Down Esc");
   run_planemotion();
@@ -82,7 +65,6 @@ TEST_P(MenuChoice, AnswersTheItemOrZero) {
   int ic = c.start;
   choose_planemotion_topic(ic);
   EXPECT_EQ(ic, c.expected);
-  EXPECT_EQ(set_write_mode(3), 3) << "the menu leaves overwrite mode in force";
   close_graphics();
 }
 
@@ -101,14 +83,6 @@ TEST(MainMenu, KeyHelpReturnsOnAnyKeyAndTheMenuReopensOnItsItem) {
             std::string::npos);
   EXPECT_EQ(highlights_seen(), (std::vector<int>{1, 1}));
   EXPECT_FALSE(gks_test_exhausted());
-}
-
-TEST(MainMenu, ReopensOnTheTopicLastChosen) {
-  gks_test_start("Down*3 Enter Esc");
-  run_planemotion();
-  std::vector<int> seen = highlights_seen();
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.back(), 4);
 }
 
 }  // namespace

@@ -10,12 +10,7 @@
 #include <vector>
 
 #include "trace_reading.h"
-
-inline bool is_xor_primitive(const std::string& l) {
-  bool prim = l.rfind("GPL ", 0) == 0 || l.rfind("GPM ", 0) == 0 || l.rfind("GFA ", 0) == 0 ||
-              l.rfind("GDP ", 0) == 0;
-  return prim && l.find(" m=x ") != std::string::npos;
-}
+#include "xor_trace.h"
 
 // A primitive's shape: the line without its mode and colour fields.
 inline std::string shape_of(const std::string& l) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
 constexpr int fixed_colour = 11;   // xor_colour(12, 7)
-constexpr double step = 2 * M_PI / 100;
+constexpr double step = 2 * std::numbers::pi / 100;
 
 // The direct motion at step k, in double precision: B on the crank circle about O = (0, -20),
 // C on the guide above O at 40 from B.

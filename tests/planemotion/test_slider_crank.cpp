@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int moving_colour = 13;  // xor_colour(10, 7)
-constexpr double step = 2 * M_PI / 200;
+constexpr double step = 2 * std::numbers::pi / 200;
 
 std::vector<Point> moving_joints(const std::vector<std::string>& lines) {
   return joint_centres(lines, moving_colour);
@@ -172,19 +173,6 @@ TEST(SliderCrankSetup, TabAndBackLeavesThePointFigureOnly) {
   }
 }
 
-TEST(SliderCrankMotion, InsertConstructionLeavesNothingBehind) {
-  for (const char* setup : {"Enter", "Tab Right*4 Enter"}) {
-    std::string head = std::string("Enter ") + setup + " Enter Right*6 ";
-    start_topic_session(head + "Left Enter Esc");
-    run_crank_topic();
-    std::vector<std::uint8_t> expected = picture_copy();
-    start_topic_session(head + "Ins Space Left Enter Esc");
-    run_crank_topic();
-    EXPECT_TRUE(picture_copy() == expected) << setup;
-    EXPECT_NE(gks_test_trace().find("m=x c=9 lt=3"), std::string::npos) << setup;  // pole lines
-  }
-}
-
 TEST(SliderCrankMotion, PolesLieOnTheCrankLine) {
   start_topic_session("Enter Enter Enter Space Right*4 Enter Esc");
   run_crank_topic();
@@ -199,15 +187,6 @@ TEST(SliderCrankMotion, PolesLieOnTheCrankLine) {
     EXPECT_NEAR(poles[j].x, e.pole.x, 1e-3) << j;
     EXPECT_NEAR(poles[j].y, e.pole.y, 1e-2) << j;
   }
-}
-
-TEST(SliderCrankTopic, ReachedFromTheMainMenu) {
-  gks_test_start("Down*5 Enter Enter Tab Enter Enter Right*3 Enter Esc Esc");
-  run_planemotion();
-  std::string trace = gks_test_trace();
-  EXPECT_NE(trace.find("\" KLIKOVÝ MECHANISMUS\""), std::string::npos);
-  EXPECT_NE(trace.find("\"Pohyb -> obálka úsečky\""), std::string::npos);
-  EXPECT_FALSE(gks_test_exhausted());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// xor_balance.h -- what a stretch of the trace leaves on screen in exclusive-or: a moving element is
-// drawn once to show it and once more to take it away, so the primitives drawn an odd number of
-// times are what stays.
+// xor_trace.h -- the exclusive-or bookkeeping of the tests: which primitives of a stretch of the
+// trace were drawn in exclusive-or, and which of them were drawn an odd number of times (still on
+// the screen).
 #pragma once
 
 #include <map>
@@ -9,10 +9,11 @@
 
 #include "trace_reading.h"
 
+// A polyline, marker, fill area, circle or text drawn in exclusive-or mode.
 inline bool is_xor_primitive(const std::string& l) {
-  return l.find(" m=x ") != std::string::npos &&
-         (starts_with(l, "GPL") || starts_with(l, "GPM") || starts_with(l, "GFA") || starts_with(l, "GDP") ||
-          starts_with(l, "GTX"));
+  bool primitive = starts_with(l, "GPL ") || starts_with(l, "GPM ") || starts_with(l, "GFA ") ||
+                   starts_with(l, "GDP ") || starts_with(l, "GTX ");
+  return primitive && l.find(" m=x ") != std::string::npos;
 }
 
 // A dot marker is one pixel square whatever the marker scale: the traced scale of dots does not
