@@ -125,3 +125,30 @@ void read_key_radius_num_both(int& inx, int& iny, int& iy, int& ipm, int& iact) 
   int* const outputs[] = {&inx, &iny, &iy, &ipm, &iact};
   read_key_table(rows, outputs);
 }
+
+void read_key_shape(int& ix, int& iy, int& iact) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 0, -1},
+      {key::right, 0, 1},
+      {key::down, 1, -1},
+      {key::up, 1, 1},
+      {key::enter, 2, action_enter},
+      {key::esc, 2, action_esc},
+  };
+  int* const outputs[] = {&ix, &iy, &iact};
+  read_key_table(rows, outputs);
+}
+
+void read_key_move(int& iact, int& ix) {
+  static constexpr KeyRow rows[] = {
+      {key::left, 1, -1},
+      {key::right, 1, 1},
+      {key::enter, 0, action_enter},
+      {key::esc, 0, action_esc},
+      {key::insert, 0, action_insert},
+      {key::home, 0, action_home},
+      {key::tab, 0, action_move_tab},
+  };
+  int* const outputs[] = {&iact, &ix};
+  read_key_table(rows, outputs);
+}

@@ -10,9 +10,11 @@ enum KeyAction : int {
   action_esc = -1,
   action_none = 0,
   action_enter = 1,
-  action_insert = 2,  // read_key_lr
-  action_tab = 2,     // the arrow and keypad readers
-  action_space = 3,   // read_key_lr
+  action_insert = 2,    // read_key_lr
+  action_tab = 2,       // the arrow and keypad readers
+  action_space = 3,     // read_key_lr
+  action_home = 3,      // read_key_move
+  action_move_tab = 4,  // read_key_move
 };
 
 // One row of a reader's table: the key, the output it writes and the value it writes there.
@@ -32,3 +34,5 @@ void read_key_arrows_num(int& inx, int& iny, int& ix, int& iy, int& iact);      
 void read_key_radius_num_vertical(int& iny, int& ix, int& iy, int& ipm, int& iact);  // 2 8, arrows, + -
 void read_key_radius_num_horizontal(int& inx, int& ix, int& iy, int& ipm, int& iact);  // 4 6, arrows, + -
 void read_key_radius_num_both(int& inx, int& iny, int& iy, int& ipm, int& iact);  // 4 6, 2 8, Up Down, + -
+void read_key_shape(int& ix, int& iy, int& iact);  // arrows, Enter, Esc: a shape's two sizes
+void read_key_move(int& iact, int& ix);            // Left/Right, Enter, Esc, Insert 2, Home 3, Tab 4
