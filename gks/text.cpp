@@ -111,8 +111,9 @@ struct Cells {
   float width, height;  // one cell
   float base;           // baseline above the cell's bottom
   float cap;            // capital height above the baseline
-  float inset;          // from the cell's left edge to the glyph's pen, centring the advance
+  float inset;          // from the cell's left edge to the glyph's pen, centring the glyphs' span
   int ppem;             // em size, 26.6
+  int xscale;           // widths scaled by xscale/1000, so that the advance fills the cell
   int above, below;     // rows the glyphs reach above the baseline row, and below it with that row
 };
 
@@ -144,6 +145,40 @@ void glyph_reach(int ppem, const std::u32string& chars, int& above, int& below) 
     above = std::max(above, g->bitmap_top);
     below = std::max(below, static_cast<int>(g->bitmap.rows) - g->bitmap_top);
   }
+}
+
+// The columns the rendered glyphs reach at an em size and width scale, from their pen: the leftmost
+// and one past the rightmost.
+void glyph_span(int ppem, int xscale, const std::u32string& chars, int& left, int& right) {
+  left = right = 0;
+  FT_Face face = fonts.face[mono];
+  FT_Set_Char_Size(face, 0, ppem, 72, 72);
+  FT_Matrix m{static_cast<FT_Fixed>(xscale * 65536.0 / 1000.0), 0, 0, 0x10000};
+  FT_Set_Transform(face, &m, nullptr);
+  for (char32_t ch : chars) {
+    if (FT_Load_Char(face, ch, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0) continue;
+    const FT_GlyphSlot g = face->glyph;
+    if (g->bitmap.width == 0) continue;
+    left = std::min(left, g->bitmap_left);
+    right = std::max(right, g->bitmap_left + static_cast<int>(g->bitmap.width));
+  }
+  FT_Set_Transform(face, nullptr, nullptr);
+}
+
+// A glyph narrowed by the cell's height is widened again towards the cell's width, so that a line
+// of text still spans its cells, as far as every glyph stays inside its own cell (a console cell
+// paints only its own).
+int fitted_xscale(int ppem, float cell_width, const std::u32string& chars) {
+  float advance = glyph(mono, ppem, 1000, U'M').advance;
+  if (advance <= 0 || advance >= cell_width) return 1000;
+  int xscale = static_cast<int>(1000 * cell_width / advance);
+  for (int tries = 0; tries < 12 && xscale > 1000; ++tries) {
+    int left = 0, right = 0;
+    glyph_span(ppem, xscale, chars, left, right);
+    if (right - left <= cell_width) return xscale;
+    xscale = std::max(1000, xscale * 97 / 100);
+  }
+  return xscale;
 }
 
 // The cell's top edge is taken this much lower when it is rounded to a row: the band's top edge,
@@ -185,7 +220,11 @@ Cells find_cells(const Surface& s) {
   glyph_reach(ppem, chars, c.above, c.below);
   c.ppem = ppem;
   c.cap = ppem / 64.0f * 0.729f;
-  c.inset = std::max(0.0f, (c.width - glyph(mono, ppem, 1000, U'M').advance) / 2);
+  c.xscale = fitted_xscale(ppem, c.width, chars);
+  // The pen is placed so that the glyphs' joint span is centred in the cell.
+  int left = 0, right = 0;
+  glyph_span(ppem, c.xscale, chars, left, right);
+  c.inset = std::max(0.0f, (c.width - static_cast<float>(right - left)) / 2 - static_cast<float>(left));
   return c;
 }
 
@@ -247,7 +286,7 @@ void render_string(Surface& s, const Primitive& p) {
     if (l.path == 2) cy = base - (n - 1) * c.height + i * c.height;
     if (l.path == 3) cy = base - i * c.height;
     if (p.text[i] == U' ') continue;
-    const Glyph& g = glyph(mono, c.ppem, 1000, p.text[i]);
+    const Glyph& g = glyph(mono, c.ppem, c.xscale, p.text[i]);
     paint_glyph(t, g, pixel_round(cx + c.inset), baseline_row(c, cy - c.base));
   }
 }
@@ -319,7 +358,7 @@ void render_cell(Surface& s, const Primitive& p) {
     for (int x = x0; x <= x1; ++x) put(t, x, y);
   t = begin_target(s, surface_ndc(s), 15, false);
   if (p.text[0] != U' ')
-    paint_glyph(t, glyph(mono, c.ppem, 1000, p.text[0]), pixel_round(p.column * c.width + c.inset),
+    paint_glyph(t, glyph(mono, c.ppem, c.xscale, p.text[0]), pixel_round(p.column * c.width + c.inset),
                 baseline_row(c, s.height - c.height));
 }
 

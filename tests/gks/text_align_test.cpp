@@ -58,9 +58,8 @@ void check_alignment(bool stroke) {
     int px = 0, py = 0;
     device_pixel(10, -5, px, py);
     Ink b = ink();
-    // stroke glyphs keep their side bearings, about a tenth of the em (5 pixels here); string
-    // glyphs are centred in cells a little wider than their advance, the cell's height bounding them
-    EXPECT_NEAR(coordinate(c.x, b.x0, b.x1), px, stroke ? 7.0f : 5.0f);
+    // stroke glyphs keep their side bearings, about a tenth of the em (5 pixels here)
+    EXPECT_NEAR(coordinate(c.x, b.x0, b.x1), px, stroke ? 7.0f : 3.0f);
     EXPECT_NEAR(coordinate(c.y, b.y0, b.y1), py, 2.0f);
     close_kit();
   }

@@ -75,9 +75,8 @@ TEST(Text, EightyCharactersSpanTheBand) {
           last = std::max(last, x);
           ink_in_cell[std::min(79, static_cast<int>(x / cell))]++;
         }
-    // each glyph is centred in its cell, which its advance may not quite fill
-    EXPECT_LT(first, cell / 2);
-    EXPECT_GT(last, w - 1 - cell / 2);
+    EXPECT_LT(first, cell / 4);
+    EXPECT_GT(last, w - 1 - cell / 4);
     for (int i = 0; i < 80; ++i) EXPECT_GT(ink_in_cell[i], 0) << "cell " << i;
     close_kit();
   }
