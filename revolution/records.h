@@ -55,12 +55,12 @@ extern AxialSurface axial_surface;
 // The surface about the second axis y = 0, z = hc, from x = start to x = start + length; a cone
 // has its apex at the far end.
 struct InclinedSurface {
-  int kind;      // 1 cone, 2 cylinder
-  float r1;      // base radius of the cone
-  float r2;      // radius of the cylinder
-  float length;  // length along the second axis
-  float hc;      // height of the second axis (where it crosses the vertical one)
-  float start;   // x at which the surface begins
+  int kind;            // 1 cone, 2 cylinder
+  float r1;            // base radius of the cone
+  float r2;            // radius of the cylinder
+  float length = 100;  // length along the second axis, always 100
+  float hc;            // height of the second axis (where it crosses the vertical one)
+  float start;         // x at which the surface begins
 };
 extern InclinedSurface inclined_surface;
 

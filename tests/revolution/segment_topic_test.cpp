@@ -108,6 +108,33 @@ TEST(SegmentRotation, TurnedBySixDegreesPerStep) {
   EXPECT_NEAR(p.y, -45 - (30 * std::sin(a) + 10 * std::cos(a)), 1e-3);
 }
 
+TEST(SegmentParallels, InsertKeepsTheCircleOfThePointWithinTheSegment) {
+  // From the middle (j = 10 of 20) up to 13, up past B (stops at 20), down past A (stops at 0).
+  start_segment_session("Up*3 Ins Up*30 Ins Down*40 Ins Tab Left PgUp + Enter");
+  draw_segment_parallels();
+  EXPECT_EQ(text_in(lines_with("GTX t=2").at(0)),
+            " Šipky↕: bod úsečky - rovnoběžková kružnice   Ins: ponechat   Enter: zpět ");
+  EXPECT_EQ(lines_with("GFA t=1 m=s c=15 is=0 n=30").size(), 3u * 2) << "plan and axonometry";
+  std::vector<std::string> kept = lines_with("GPL t=1 m=s c=15");
+  ASSERT_EQ(kept.size(), 3u);
+  // The points at t = 0.65, 1 and 0 of A (30, 10, 0) B (-30, 10, 30), at heights 19.5, 30 and 0.
+  const double r13 = std::hypot(-9.0, 10.0), r_end = std::hypot(30.0, 10.0);
+  const double expected[3][2] = {{r13, 19.5}, {r_end, 30}, {r_end, 0}};
+  for (int i = 0; i < 3; ++i) {
+    std::vector<Point> p = line_points(kept[i]);
+    EXPECT_NEAR(p[0].x, -60 + expected[i][0], 1e-3) << i;
+    EXPECT_NEAR(p[1].x, -60 - expected[i][0], 1e-3) << i;
+    EXPECT_NEAR(p[0].y, expected[i][1] - 5, 1e-3) << i;
+  }
+  EXPECT_EQ(lines_of("GRQCH").size(), 3u + 1 + 30 + 1 + 40 + 1 + 4 + 1);
+  EXPECT_TRUE(xor_left_behind(all_lines()).empty());
+  EXPECT_EQ(set_write_mode(3), 3);
+  start_segment_session("Down Esc");
+  draw_segment_parallels();
+  EXPECT_TRUE(lines_with("GFA t=1 m=s").empty()) << "Esc keeps nothing";
+  EXPECT_TRUE(xor_left_behind(all_lines()).empty());
+}
+
 TEST(SegmentDriver, EachTaskOffersTheNextOne) {
   gks_test_start("Enter Enter Enter Enter Enter Enter Enter Esc Esc");
   open_graphics();

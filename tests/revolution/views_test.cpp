@@ -151,6 +151,13 @@ TEST(AxisFrames, RotationAxisAndCrossingAxes) {
   gks_test_clear_trace();
   draw_crossing_axes(2, 0);
   EXPECT_EQ(lines_of("GPL").size(), 3u);
+  // A record loaded with its height and start only keeps the second axis 100 long.
+  inclined_surface = {};
+  inclined_surface.hc = 30;
+  inclined_surface.start = -40;
+  gks_test_clear_trace();
+  draw_crossing_axes(2, 0);
+  EXPECT_EQ(trace_points(lines_of("GPL").at(1)), "-20,25 -120,25");
   inclined_surface = {};
 }
 
