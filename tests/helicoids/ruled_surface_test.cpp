@@ -281,6 +281,8 @@ TEST(RuledTopic, ErrorCascadeAndSteps) {
       {"Enter Right Right Enter Enter Esc", {1}, 10, {}},
       // A segment of 2.5 with no plane: boxes 1 and 2.
       {"Left*23 PgDn*12 Enter Right Enter Enter Esc", {1, 2}, 10, {}},
+      // A horizontal plane, vo = 3 and a segment of 2.5: boxes 2 and 3, in that order.
+      {"Ins Enter 2*7 Left*23 PgDn*12 Enter Right Enter Enter Esc", {2, 3}, 5, {}},
       // A horizontal plane with vo = 3: box 3, and vo becomes 5.
       {"Ins Enter 2*7 Enter Right Enter Enter Esc", {3}, 5, {}},
       // A frontal plane with vo = 0: both sections run, then "Zpět".
