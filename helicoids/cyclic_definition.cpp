@@ -64,19 +64,19 @@ void define_cyclic_surface() {
   draw_cyclic_kind_label(g.kind, c.slot[6]);
   set_write_mode(6);
   if (screw.plane_defined) draw_principal_section_plane(1, screw.p, screw.rmax, screw.hmax, plane_colour);
-  int iv = 1, is = 1;
+  int iv = 1, is = 1;  // the first pass draws both marks
   for (;;) {
     derive_cyclic_generator();
-    bool pitch = iv != 0, sense = is != 0;
     draw_cyclic_generator_at(0, circle_colour);
-    draw_marks(pitch, sense, mark_colour);
+    draw_marks(iv != 0, is != 0, mark_colour);
     int ix = 0, iy = 0, iz = 0, ir = 0, iact = 0;
     read_key_generator(ix, iy, iz, ir, iv, is, iact);
     if (iact == 1 || iact == -1) break;
     if (iact == 3)
       choose_principal_section_plane(screw.plane_defined, screw.p, screw.rmax, screw.hmax, plane_colour, 12);
+    // The circle comes off at every key; a mark only when this key changes it, so both marks stay.
     draw_cyclic_generator_at(0, circle_colour);
-    draw_marks(pitch, sense, mark_colour);
+    draw_marks(iv != 0, is != 0, mark_colour);
     if (iy != 0) move_distance(iy, distance_step);
     if (ix != 0) g.a -= angle_step * static_cast<float>(ix);
     if (iz != 0) {

@@ -1,5 +1,6 @@
 // ruled_definition.cpp -- defining the ruled surface: the segment's ends, the reduced pitch, the
-// sense and the section plane. Only what the last key changed is shown while it changes.
+// sense and the section plane. A key takes off what it changes and draws it again changed, so the
+// segment, the pitch bar and the sense mark stay on screen throughout.
 #include <cmath>
 
 #include "geometry.h"
@@ -21,7 +22,7 @@ constexpr float pitch_step = 1.0f;
 
 const HelicalSurfaceColours& c = surface_colours;
 
-// What one pass shows: the segment with its chosen end, the pitch bar, the sense mark.
+// What one key changes: the segment with its chosen end, the pitch bar, the sense mark.
 struct Shown {
   bool segment;  // the segment and the star at its chosen end
   bool pitch;    // the bar of height vo
@@ -72,7 +73,7 @@ void define_ruled_surface() {
   draw_ruled_closure_label(1, c.slot[6]);
   set_write_mode(6);
   if (screw.plane_defined) draw_principal_section_plane(1, screw.p, screw.rmax, screw.hmax, plane_colour);
-  Shown shown{true, true, true};
+  Shown shown{true, true, true};  // the first pass draws everything
   for (;;) {
     draw_shown(shown, end, segment_colour, mark_colour, star_colour);
     exchange_label(draw_ruled_kind_label, kind_drawn, ruled_kind());
@@ -83,6 +84,8 @@ void define_ruled_surface() {
     if (iact == 1 || iact == -1) break;
     if (iact == 3)
       choose_principal_section_plane(screw.plane_defined, screw.p, screw.rmax, screw.hmax, plane_colour, 6);
+    // Only what this key changes comes off, to be drawn again changed; the rest stays as it is.
+    shown = {ix != 0 || iy != 0 || iz != 0 || iact == 2, iv != 0, is != 0};
     draw_shown(shown, end, segment_colour, mark_colour, star_colour);
     if (iv != 0) {
       float old = screw.vo;
@@ -99,7 +102,6 @@ void define_ruled_surface() {
       g.z[end] += coordinate_step * static_cast<float>(iz);
       if (!end_within_limits(end)) g.x[end] = ox, g.y[end] = oy, g.z[end] = oz;
     }
-    shown = {ix != 0 || iy != 0 || iz != 0 || iact == 2, iv != 0, is != 0};
   }
   set_write_mode(3);
   fill_drawing_area(c.slot[1]);

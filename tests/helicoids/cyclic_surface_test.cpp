@@ -130,6 +130,25 @@ TEST(CyclicDefinition, BounceThatBreaksTheLimitTooLeavesTheDistance) {
   EXPECT_EQ(cyclic_generator.d, 0);
 }
 
+TEST(CyclicDefinition, CircleAndMarksStayShownWhateverTheKey) {
+  // A move, the pitch, a radius, the sense, Tab, the plane choice (Down, Enter), a height.
+  start_cyclic_session("Left 8 < - Tab Ins Down Enter PgUp Enter");
+  define_cyclic_surface();
+  const std::size_t keys = 10;
+  EXPECT_EQ(shown_at_each_key("GFA t=1 m=x c=7 is=1 n=4"), std::vector<std::size_t>(keys, 1));
+  EXPECT_EQ(shown_at_each_key("GTX t=1 m=x"), std::vector<std::size_t>(keys, 1));
+  // The circle in plan, elevation and axonometry: a polygon, or a segment where it is seen edge-on
+  // (the horizontal circle in the elevation, before Tab).
+  std::vector<std::size_t> polygons = shown_at_each_key("GFA t=1 m=x c=13 is=0");
+  std::vector<std::size_t> segments = shown_at_each_key("GPL t=1 m=x c=13");
+  ASSERT_EQ(polygons.size(), keys);
+  for (std::size_t k = 0; k < keys; ++k) EXPECT_EQ(polygons[k] + segments[k], 3u) << k;
+  EXPECT_EQ(polygons.back(), 3u);
+  EXPECT_EQ(screw.vo, 11.0f);
+  EXPECT_EQ(screw.sense, -1);
+  EXPECT_EQ(cyclic_generator.kind, 3);
+}
+
 TEST(CyclicDefinition, KindLabelsAreExchanged) {
   start_cyclic_session("Tab Tab Enter");
   define_cyclic_surface();

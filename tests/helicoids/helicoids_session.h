@@ -35,5 +35,20 @@ inline std::vector<std::string> lines_after_last_clear() {
   return out;
 }
 
+// What is on screen in exclusive-or mode each time a key is read: primitives of the kind given.
+inline std::vector<std::size_t> shown_at_each_key(const char* prefix) {
+  std::vector<std::string> lines = all_lines(), so_far;
+  std::vector<std::size_t> shown;
+  for (const std::string& l : lines) {
+    if (starts_with(l, "GRQCH")) {
+      std::size_t n = 0;
+      for (const std::string& left : xor_left_behind(so_far)) n += starts_with(left, prefix);
+      shown.push_back(n);
+    }
+    so_far.push_back(l);
+  }
+  return shown;
+}
+
 // Keys read in the session (answers of GRQCH).
 inline std::size_t keys_read() { return lines_of("GRQCH").size(); }

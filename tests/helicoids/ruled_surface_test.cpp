@@ -107,22 +107,20 @@ TEST(RuledDefinition, LabelsChangeWithTheSurface) {
   EXPECT_EQ(labels, expected);
 }
 
-TEST(RuledDefinition, OnlyWhatChangesIsShown) {
-  start_ruled_session("8 Enter");
+TEST(RuledDefinition, SegmentAndMarksStayShownWhateverTheKey) {
+  // A pitch key, a move, the sense, Tab, the plane choice (Up, Enter), a height, the other sense.
+  start_ruled_session("8 Left + Tab Ins Up Enter PgUp - 2 Enter");
   define_ruled_surface();
-  std::vector<std::vector<std::string>> chunks = chunks_by_key(all_lines());
-  ASSERT_EQ(chunks.size(), 3u);
-  auto count = [](const std::vector<std::string>& lines, const char* prefix) {
-    std::size_t n = 0;
-    for (const std::string& l : lines) n += starts_with(l, prefix);
-    return n;
-  };
-  // First pass: segment, star markers, pitch bar and sense mark; after "8" the bar alone.
-  EXPECT_GT(count(chunks[0], "GPL t=1 m=x c=13"), 0u);
-  EXPECT_EQ(count(chunks[0], "GPM t=1 m=x c=9 mk=3"), 2u);
-  EXPECT_EQ(count(chunks[1], "GFA t=1 m=x c=7 is=1 n=4"), 2u);  // the old bar off, the new one on
-  EXPECT_EQ(count(chunks[1], "GPM t=1 m=x c=9 mk=3"), 2u);      // the segment's markers off
-  EXPECT_EQ(count(chunks[1], "GTX t=1 m=x"), 1u);               // the sense mark off
+  const std::size_t keys = 11;
+  // The segment in its three views with its reference lines, its two star markers, one pitch bar
+  // and one sense mark, before every key.
+  EXPECT_EQ(shown_at_each_key("GPL t=1 m=x c=13"), std::vector<std::size_t>(keys, 8));
+  EXPECT_EQ(shown_at_each_key("GPM t=1 m=x c=9 mk=3"), std::vector<std::size_t>(keys, 2));
+  EXPECT_EQ(shown_at_each_key("GFA t=1 m=x c=7 is=1 n=4"), std::vector<std::size_t>(keys, 1));
+  EXPECT_EQ(shown_at_each_key("GTX t=1 m=x"), std::vector<std::size_t>(keys, 1));
+  EXPECT_EQ(screw.vo, 10.0f);
+  EXPECT_EQ(screw.sense, -1);
+  EXPECT_EQ(ruled_generator.z[1], 2.5f);  // Tab chose end 1 for PgUp
 }
 
 TEST(RuledWireModel, OnlyNewPositionsLeaveLines) {
@@ -283,6 +281,8 @@ TEST(RuledTopic, ErrorCascadeAndSteps) {
       {"Enter Right Right Enter Enter Esc", {1}, 10, {}},
       // A segment of 2.5 with no plane: boxes 1 and 2.
       {"Left*23 PgDn*12 Enter Right Enter Enter Esc", {1, 2}, 10, {}},
+      // A horizontal plane, vo = 3 and a segment of 2.5: boxes 2 and 3, in that order.
+      {"Ins Enter 2*7 Left*23 PgDn*12 Enter Right Enter Enter Esc", {2, 3}, 5, {}},
       // A horizontal plane with vo = 3: box 3, and vo becomes 5.
       {"Ins Enter 2*7 Enter Right Enter Enter Esc", {3}, 5, {}},
       // A frontal plane with vo = 0: both sections run, then "Zpět".
