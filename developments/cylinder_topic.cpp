@@ -94,14 +94,16 @@ static void draw_prism(const CylinderFigure& f) {
       fill_elevation_strip(f, i, j, 1, visible_facet);
       fill_elevation_strip(f, i, j, 0, facet_edge);
     }
-    // The circles' segments beyond the facet's chords go first.
+    // The circles' segments beyond the facet's chords go first, their arcs' whole width with them.
     float tx[4], ty[4];
     for (int k = 0; k < 4; ++k) {
       tx[k] = top_x(f, i + k);
       ty[k] = top_y(f, i + k);
     }
     fill_polygon(4, f.bx + i, f.by + i, 1, erase);
+    fill_polygon(4, f.bx + i, f.by + i, 0, erase);
     fill_polygon(4, tx, ty, 1, erase);
+    fill_polygon(4, tx, ty, 0, erase);
     draw_plan_strip(f, i, j, seen_from_above(i) ? visible_facet : hidden_facet, facet_edge);
     end_piece(pacing, i == 43);
   }

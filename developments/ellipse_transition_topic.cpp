@@ -163,8 +163,9 @@ static void construct_surface(TransitionFigure& f) {
     show_step_and_wait("        Prostorový  čtyřúhelník       ");
     erase_construction(previous);
     erase_construction(next);
-    redraw_built_strips(f);
+    // The curves first: the strips built before cover their arcs, as the newest one will.
     draw_curves(f);
+    redraw_built_strips(f);
     fill_between(r0, r1, 0, 1, chosen);
     draw_ruling(f, r0, quad_edge);
     draw_ruling(f, r1, quad_edge);

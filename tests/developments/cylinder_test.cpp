@@ -134,6 +134,50 @@ TEST(CylinderTopic, EveryStepWithItsBar) {
   EXPECT_EQ(gks_test_error_log(), "");
 }
 
+// A circle's segment beyond a facet's chord goes whole: its fill in grey leaves the outer half of a
+// wide arc, so the outline goes in grey too.
+TEST(CylinderTopic, PrismErasesTheArcsBeyondItsChordsWhole) {
+  gks_test_start(cylinder_script("pick -60 60"));
+  run_developments();
+  ASSERT_FALSE(gks_test_exhausted());
+  std::vector<std::string> lines = all_lines();
+  std::size_t from = 0, to = lines.size();
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].find("h r a n o l") != std::string::npos) from = k;
+    if (lines[k].find("Normální řez") != std::string::npos) to = k;
+  }
+  int erased = 0;
+  for (std::size_t k = from; k + 1 < to; ++k)
+    if (starts_with(lines[k], "GFA t=1 m=s c=7 is=1 n=4 ") && lines[k].find(",-100 ") == std::string::npos) {
+      ++erased;
+      EXPECT_TRUE(starts_with(lines[k + 1], "GFA t=1 m=s c=7 is=0 n=4 ")) << lines[k];
+      EXPECT_EQ(trace_points(lines[k + 1]), trace_points(lines[k]));
+    }
+  EXPECT_EQ(erased, 24);  // the base's and the top's segment for each of the 12 facets
+}
+
+// The last step clears a 60 x 60 box in plan about the axis' midpoint, before the cylinder is drawn
+// again.
+TEST(CylinderTopic, LastStepClearsTheBoxInPlanAboutTheMidpoint) {
+  gks_test_start(cylinder_script("pick -60 60"));
+  run_developments();
+  ASSERT_FALSE(gks_test_exhausted());
+  const float mx = -90 + 40 * std::cos(std::atan2(60.0f, 30.0f));
+  std::vector<std::string> lines = all_lines();
+  std::size_t k = 0;
+  while (k < lines.size() && lines[k].find("Válec a rozvinutí pláště") == std::string::npos) ++k;
+  while (k < lines.size() && !starts_with(lines[k], "GFA t=1 m=s c=7 is=1 n=4 ")) ++k;
+  ASSERT_LT(k, lines.size());
+  std::vector<Point> box = line_points(lines[k]);
+  const float x[4] = {mx - 30, mx + 30, mx + 30, mx - 30};
+  const float y[4] = {-75, -75, -15, -15};
+  ASSERT_EQ(box.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(box[i].x, x[i], 1e-3);
+    EXPECT_NEAR(box[i].y, y[i], 1e-3);
+  }
+}
+
 TEST(CylinderTopic, UprightCylinderShowsNoStripsInPlan) {
   gks_test_start(cylinder_script("pick -88 60"));
   run_developments();

@@ -165,6 +165,32 @@ TEST(TransitionTopic, ConstructionPathStepByStep) {
   EXPECT_EQ(gks_test_error_log(), "");
 }
 
+// The half circle drawn again after a construction is erased lies under the strips built before,
+// as it lies under the newest one: each redrawing is followed by the built strips filled again
+// before the new quadrilateral.
+TEST(TransitionTopic, BuiltStripsCoverTheRedrawnCurves) {
+  gks_test_start(
+      "pick 60 40 pick -100 50 pick 0 -95 pick 0 -95 pick -125 -30 pick 0 -95 pick 0 -95 pick 0 -95 "
+      "pick -110 -50 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 "
+      "pick -85 -70 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 100 -95 "
+      "pick 100 -95 pick 0 -90");
+  run_developments();
+  ASSERT_FALSE(gks_test_exhausted());
+  std::vector<std::string> lines = all_lines();
+  bool built = false;
+  int redrawn = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].find("Další krok") != std::string::npos) built = true;
+    if (!built || !starts_with(lines[k], "GPL t=1 m=s c=1 lt=1 n=21 ")) continue;
+    ++redrawn;
+    std::size_t strip = k, quad = k;
+    while (strip < lines.size() && !starts_with(lines[strip], "GFA t=1 m=s c=11 is=1 n=4 ")) ++strip;
+    while (quad < lines.size() && !starts_with(lines[quad], "GFA t=1 m=s c=12 is=1 n=4 ")) ++quad;
+    EXPECT_LT(strip, quad) << k;
+  }
+  EXPECT_EQ(redrawn, 1);  // the second strip's construction erased
+}
+
 TEST(TransitionTopic, LevelPlaneHasNoMeetingLine) {
   gks_test_start(
       "pick 60 40 pick -100 31 pick 0 -95 pick 0 -60 pick 0 -95 pick 0 -95 pick 0 -95 pick -70 -70 "

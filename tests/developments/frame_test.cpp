@@ -187,6 +187,35 @@ TEST(Pacing, PresetCounterDrawsEveryPointOrFromTheFirst) {
   EXPECT_FALSE(pace_point(preset));
 }
 
+// Untouched, every drawn piece notes the clock once and then reads it until its delay has passed:
+// a whole construction takes the sum of its pieces' delays plus one read each, so a step paced at
+// the wrong delay or with the wrong number of pieces shows in the total.
+TEST(Pacing, EachConstructionTakesItsStepsDelays) {
+  struct Case {
+    const char* script;
+    long hundredths;
+  } cases[] = {
+      // Cone with its section: three animations of 12 pieces at the long delay.
+      {"pick -60 40 pick -90 -45 pick 0 60 pick 0 -95 pick 0 -95 pick 0 -95 pick -100 10 pick 0 -95 "
+       "pick 0 -95 pick 100 -95 pick 0 -90",
+       3 * 12 * (delay_long + 1)},
+      // Cylinder: 36 strips short, 12 facets long, 13 section sides and 12 developed ones medium, 12
+      // developed facets long.
+      {"pick -60 10 pick -60 60 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 pick 0 -95 "
+       "pick 100 -95 pick 0 -90",
+       36 * (delay_short + 1) + 12 * (delay_long + 1) + 25 * (delay_medium + 1) + 12 * (delay_long + 1)},
+      // Transition surface shown: 20 strips medium, developed: 20 strips long.
+      {"pick 60 40 pick -100 50 pick 100 -95 pick 100 -95 pick 100 -95 pick 100 -95 pick 100 -95 pick 0 -90",
+       20 * (delay_medium + 1) + 20 * (delay_long + 1)},
+  };
+  for (const Case& c : cases) {
+    gks_test_start(c.script);
+    run_developments();
+    ASSERT_FALSE(gks_test_exhausted()) << c.script;
+    EXPECT_EQ(clock_now(), c.hundredths) << c.script;
+  }
+}
+
 TEST(Bars, FieldsFilledBeforeTexts) {
   start_developments_session("");
   GSTXCI(0);
