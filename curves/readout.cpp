@@ -22,3 +22,7 @@ void write_readout(const char* text, std::initializer_list<float> values) {
   readout_line.last_length = length;
   console_write(line);
 }
+
+void readout_row_covered(int cells) {
+  if (readout_line.last_length <= cells) readout_line.last_length = 0;
+}

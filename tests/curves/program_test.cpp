@@ -123,4 +123,25 @@ TEST(ConicTopics, ShapeLimitsAndTheEllipsesOrder) {
   }
 }
 
+// A fill covers the console row: the readout after it has nothing left to blank.
+TEST(ConicTopics, AReadoutAfterAFillEndsWithItsValues) {
+  struct Case {
+    const char* script;
+    const char* expected;  // a readout that follows a longer one across a fill
+  };
+  const Case cases[] = {
+      {"Down Enter Right*3 Enter Enter Esc Esc", "\\ra,b =  40.0  30.0"},         // after the offset
+      {"Down*3 Enter Right*2 Enter Enter Esc Up Enter Esc Esc", "\\rp =  30.0"},  // the next topic
+  };
+  for (const Case& c : cases) {
+    gks_test_start(c.script);
+    readout_line.last_length = 0;
+    run_curves();
+    std::vector<std::string> r = readouts();
+    EXPECT_NE(std::find(r.begin(), r.end(), c.expected), r.end()) << c.script;
+    for (const std::string& line : r) EXPECT_NE(line.back(), ' ') << c.script << ": \"" << line << '"';
+    EXPECT_FALSE(gks_test_exhausted()) << c.script;
+  }
+}
+
 }  // namespace
