@@ -14,13 +14,12 @@ namespace {
 
 constexpr int solid = 1, dotted = 3, dash_dot = 4;
 constexpr float directrix_half_length = 60.0f;
-constexpr int console_row_cells = 80;
 
 }  // namespace
 
 void clear_drawing_area() {
+  blank_readout_line();
   fill_drawing_area(7);
-  readout_row_covered(console_row_cells);
 }
 
 void draw_curve_polyline(int first, int count, int icol) {

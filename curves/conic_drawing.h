@@ -7,7 +7,8 @@ void draw_parabola(int icurve, int iaxes);   // readout "p ="; curve, axis, focu
 void draw_hyperbola(int icurve, int iaxes);  // readout "a,b ="; branches, asymptotes, axes
 void draw_conic(int kind, int icurve, int iaxes);
 
-// The drawing area filled with the background, the console row with it.
+// The drawing area filled with the background; the console row goes with it, the console line
+// blanked first.
 void clear_drawing_area();
 
 // Stored points first .. first + count - 1 as one polyline (linetype 1).

@@ -104,7 +104,7 @@ void construct_offset_curve() {
     }
   } while (action != action_enter && action != action_esc);
   set_write_mode(3);
-  // The box clears the console readout area: 80 of the 240 units, 26 whole cells of the row.
+  // The box clears the console readout area.
+  blank_readout_line();
   fill_box(-120.0f, 79.0f, 80.0f, 6.0f, 1, 7);
-  readout_row_covered(26);
 }

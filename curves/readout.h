@@ -13,6 +13,6 @@ extern ReadoutLine readout_line;
 // a value too wide for 6 is written whole.
 void write_readout(const char* text, std::initializer_list<float> values);
 
-// The console row was painted over in its first `cells` cells (a fill of the drawing area covers
-// all 80): a line no longer than that left nothing behind, and the next one needs no blanks.
-void readout_row_covered(int cells);
+// Blanks the console line, before a fill covers the console row: the terminal is left a clean line
+// and the fill takes the blank cells away from the picture, so the next readout needs no blanks.
+void blank_readout_line();

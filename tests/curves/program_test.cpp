@@ -123,11 +123,34 @@ TEST(ConicTopics, ShapeLimitsAndTheEllipsesOrder) {
   }
 }
 
-// A fill covers the console row: the readout after it has nothing left to blank.
+// The console line as a terminal shows it after the readouts: each carriage return goes back to
+// the first column and the characters after it overwrite those there.
+std::string terminal_line(const std::vector<std::string>& readouts) {
+  std::string line;
+  for (const std::string& r : readouts) {
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r.compare(i, 2, "\\r") == 0) {
+        column = 0;
+        ++i;
+        continue;
+      }
+      if (column < line.size())
+        line[column] = r[i];
+      else
+        line += r[i];
+      ++column;
+    }
+  }
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// A fill covers the console row: the line is blanked before it, so the readout after it needs no
+// blanks of its own (they would stay as black cells) and the terminal shows no stale characters.
 TEST(ConicTopics, AReadoutAfterAFillEndsWithItsValues) {
   struct Case {
     const char* script;
-    const char* expected;  // a readout that follows a longer one across a fill
+    const char* expected;  // the readout that follows a longer one across a fill
   };
   const Case cases[] = {
       {"Down Enter Right*3 Enter Enter Esc Esc", "\\ra,b =  40.0  30.0"},         // after the offset
@@ -138,8 +161,9 @@ TEST(ConicTopics, AReadoutAfterAFillEndsWithItsValues) {
     readout_line.last_length = 0;
     run_curves();
     std::vector<std::string> r = readouts();
-    EXPECT_NE(std::find(r.begin(), r.end(), c.expected), r.end()) << c.script;
-    for (const std::string& line : r) EXPECT_NE(line.back(), ' ') << c.script << ": \"" << line << '"';
+    ASSERT_FALSE(r.empty()) << c.script;
+    EXPECT_EQ(r.back(), c.expected) << c.script;
+    EXPECT_EQ(terminal_line(r), std::string(c.expected).substr(2)) << c.script;
     EXPECT_FALSE(gks_test_exhausted()) << c.script;
   }
 }
