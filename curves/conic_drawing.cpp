@@ -8,6 +8,7 @@
 #include "gks.h"
 #include "readout.h"
 #include "records.h"
+#include "screen.h"
 
 namespace {
 
@@ -15,6 +16,11 @@ constexpr int solid = 1, dotted = 3, dash_dot = 4;
 constexpr float directrix_half_length = 60.0f;
 
 }  // namespace
+
+void clear_drawing_area() {
+  blank_readout_line();
+  fill_drawing_area(7);
+}
 
 void draw_curve_polyline(int first, int count, int icol) {
   if (count < 2 || first < 1 || first + count - 1 > curve_points_max) return;

@@ -17,7 +17,7 @@ void compute_conic_points(int kind, bool with_centres);
 
 // The conic the stored full point set belongs to, told by its point count (0 when none is).
 int conic_on_screen();
+// The points of the hyperbola's right branch, or of the whole parabola: 2 N + 1.
 int right_branch_count();
 // An index moved past either end of 1..count comes in at the other.
-int wrap_point_index(int k,
-                     int count);  // points of the hyperbola's right branch, or of the whole parabola: 2 N + 1
+int wrap_point_index(int k, int count);

@@ -5,7 +5,6 @@
 #include "constructions.h"
 #include "curves_frame.h"
 #include "offset_curve.h"
-#include "screen.h"
 #include "topics.h"
 
 // A conic's kind is also the code of its title and the kind of its construction menu.
@@ -29,7 +28,7 @@ Task task_of(int kind, int item) {
 }
 
 void draw_whole_picture(int kind) {
-  fill_drawing_area(7);
+  clear_drawing_area();
   draw_curves_title(kind, 12);
   draw_conic(kind, 12, 8);
 }
@@ -37,7 +36,7 @@ void draw_whole_picture(int kind) {
 void run_task(int kind, Task task) {
   switch (task) {
     case Task::shape:
-      fill_drawing_area(7);
+      clear_drawing_area();
       draw_curves_title(kind, 12);
       reshape_conic(kind);
       compute_conic_points(kind, true);
@@ -68,7 +67,7 @@ void run_task(int kind, Task task) {
 }
 
 void run_conic_topic(int kind) {
-  fill_drawing_area(7);
+  clear_drawing_area();
   compute_conic_points(kind, true);
   draw_conic(kind, 12, 8);
   draw_curves_title(kind, 12);

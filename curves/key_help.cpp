@@ -26,7 +26,7 @@ constexpr KeyHelpLine help_lines[] = {
 constexpr CreditLine credits[] = {
     {-100.0f, -55.0f, "Výukové programy deskriptivní geometrie"},
     {35.0f, -55.0f, "Rovinné křivky"},
-    {35.0f, -62.5f, "Kuželosečky a jejich konstrukce"},
+    {35.0f, -62.5f, "Konstrukce kuželoseček"},
 };
 constexpr KeyHelp key_help{help_lines, 70.0f, credits, 0,
                            "                       K o n e c   =   libovolná klávesa "};

@@ -33,7 +33,7 @@ void write_offset_readout(int kind, float d) {
 
 // After the envelope the screen is drawn afresh: the curve comes back whole.
 void redraw_conic(int kind) {
-  fill_drawing_area(7);
+  clear_drawing_area();
   draw_conic(kind, 12, 8);
   draw_curves_title(kind, 12);
 }
@@ -104,5 +104,7 @@ void construct_offset_curve() {
     }
   } while (action != action_enter && action != action_esc);
   set_write_mode(3);
+  // The box clears the console readout area.
+  blank_readout_line();
   fill_box(-120.0f, 79.0f, 80.0f, 6.0f, 1, 7);
 }

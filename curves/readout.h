@@ -12,3 +12,7 @@ extern ReadoutLine readout_line;
 // A carriage return, the text and each value as a real of width 6 with one decimal, no line feed;
 // a value too wide for 6 is written whole.
 void write_readout(const char* text, std::initializer_list<float> values);
+
+// Blanks the console line, before a fill covers the console row: the terminal is left a clean line
+// and the fill takes the blank cells away from the picture, so the next readout needs no blanks.
+void blank_readout_line();

@@ -16,10 +16,10 @@ struct CurveParams {
 // and its closing point.
 constexpr int curve_points_max = 162;
 struct CurvePoints {
-  float x[curve_points_max + 1];  // curve point, world units
-  float y[curve_points_max + 1];
-  float xe[curve_points_max + 1];  // its centre of curvature, world units
-  float ye[curve_points_max + 1];
+  float x[curve_points_max + 1];   // curve point: x, world units
+  float y[curve_points_max + 1];   // curve point: y, world units
+  float xe[curve_points_max + 1];  // its centre of curvature: x, world units
+  float ye[curve_points_max + 1];  // its centre of curvature: y, world units
 };
 
 extern CurveParams curve_params;

@@ -44,6 +44,7 @@ struct ConstructionRun {
 
 void reshape_ellipse() { reshape_conic(ellipse_kind); }
 void reshape_parabola() { reshape_conic(parabola_kind); }
+void reshape_hyperbola() { reshape_conic(hyperbola_kind); }
 
 TEST(Constructions, PromptKeysAndWhatStays) {
   const char* prompt7 = " Šipky<->:pohyb bodu   Tab:změna   Ins:+/-tečna   Home:+/-normála   Enter:zpět";
@@ -73,6 +74,8 @@ TEST(Constructions, PromptKeysAndWhatStays) {
       {"ellipse shape", ellipse_kind, reshape_ellipse, "Right Up Esc", "  Šipky <-> ↕: změna poloos a,b ", 0},
       {"parabola shape", parabola_kind, reshape_parabola, "Right Up Enter", "  Šipky <->: změna parametru p",
        0},
+      {"hyperbola shape", hyperbola_kind, reshape_hyperbola, "Left Down Esc",
+       "  Šipky <-> ↕: změna poloos a,b ", 0},
   };
   for (const ConstructionRun& r : runs) {
     start_on(r.kind, r.script);

@@ -1,6 +1,9 @@
 // frame_test.cpp -- curves' main menu, prompts, titles, construction menu and key help, as traced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "curves_frame.h"
 #include "curves_session.h"
 
@@ -177,6 +180,13 @@ TEST(CurvesKeyHelp, LinesFromSeventyAndCreditsInBlack) {
   EXPECT_EQ(field(texts[17], "c"), "0");
   EXPECT_EQ(field(texts[18], "at"), "35,-55");
   EXPECT_EQ(field(texts[19], "at"), "35,-62.5");
+  // Each credit ends inside the screen: a character is a cell, 80 cells across the 240 units.
+  for (int i = 17; i < 20; ++i) {
+    std::string text = text_of(texts[i]);
+    auto chars = std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; });
+    float first_cell = (std::stof(field(texts[i], "at")) + 120) / 3;
+    EXPECT_LE(first_cell + static_cast<float>(chars), 80.0f) << text;
+  }
   EXPECT_EQ(lines_with("GMSG c=15").size(), 1u);
   EXPECT_EQ(lines_of("GRQCH").size(), 1u);
 }

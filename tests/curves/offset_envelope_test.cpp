@@ -20,13 +20,13 @@ void run_offset(int kind, const char* script) {
 TEST(OffsetConstruction, ReadoutsFollowTheDistance) {
   run_offset(ellipse_kind, "Right Left Left Enter");
   std::vector<std::string> r = readouts();
-  ASSERT_EQ(r.size(), 4u);
+  ASSERT_EQ(r.size(), 4u + 1u);  // and the line blanked on leaving
   EXPECT_EQ(r[0], "\\ra,b,d =  40.0  30.0  10.0");
   EXPECT_EQ(r[1], "\\ra,b,d =  40.0  30.0  12.5");
   EXPECT_EQ(r[3], "\\ra,b,d =  40.0  30.0   7.5");
   run_offset(parabola_kind, "Left*5 Enter");
   r = readouts();
-  ASSERT_EQ(r.size(), 6u);
+  ASSERT_EQ(r.size(), 6u + 1u);
   EXPECT_EQ(r[0], "\\rp,d =  30.0  10.0");
   EXPECT_EQ(r[5], "\\rp,d =  30.0  -2.5");
 }
@@ -38,14 +38,16 @@ TEST(OffsetConstruction, EllipseHeldAtItsLowerLimit) {
   compute_ellipse_points(true);
   construct_offset_curve();
   std::vector<std::string> r = readouts();
-  ASSERT_EQ(r.size(), 21u);
+  ASSERT_EQ(r.size(), 21u + 1u);
   EXPECT_EQ(r[12], "\\ra,b,d =  90.0  10.0 -20.0");  // 10 - 12 * 2.5 = -20
   EXPECT_EQ(r[20], "\\ra,b,d =  90.0  10.0 -20.0");
 }
 
 TEST(OffsetConstruction, OpenConicsHaveNoLimit) {
   run_offset(hyperbola_kind, "Left*30 Enter");
-  EXPECT_EQ(readouts().back(), "\\ra,b,d =  40.0  30.0 -65.0");
+  std::vector<std::string> r = readouts();
+  ASSERT_GE(r.size(), 2u);
+  EXPECT_EQ(r[r.size() - 2], "\\ra,b,d =  40.0  30.0 -65.0");
   EXPECT_TRUE(trace_is_finite());
 }
 
@@ -55,7 +57,11 @@ TEST(OffsetConstruction, HyperbolaOffsetsOneBranchAndClearsTheReadoutOnLeaving) 
   std::vector<std::string> hidden = lines_with("GPL t=1 m=s c=7 lt=1 n=81");
   ASSERT_EQ(hidden.size(), 1u);
   EXPECT_EQ(lines_with("GPM t=1 m=x c=14 mk=1").size(), 2u * 81);  // drawn and erased
-  EXPECT_EQ(all_lines().back(), "GFA t=1 m=s c=7 is=1 n=4 -120,79 -40,79 -40,85 -120,85");
+  // The console line blanked, then the box over the readout area.
+  std::vector<std::string> all = all_lines();
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[all.size() - 2], "CON \"\\r" + std::string(25, ' ') + "\"");
+  EXPECT_EQ(all.back(), "GFA t=1 m=s c=7 is=1 n=4 -120,79 -40,79 -40,85 -120,85");
 }
 
 TEST(OffsetConstruction, EnvelopeThenTheWholePictureAgain) {

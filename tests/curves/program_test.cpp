@@ -123,4 +123,49 @@ TEST(ConicTopics, ShapeLimitsAndTheEllipsesOrder) {
   }
 }
 
+// The console line as a terminal shows it after the readouts: each carriage return goes back to
+// the first column and the characters after it overwrite those there.
+std::string terminal_line(const std::vector<std::string>& readouts) {
+  std::string line;
+  for (const std::string& r : readouts) {
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r.compare(i, 2, "\\r") == 0) {
+        column = 0;
+        ++i;
+        continue;
+      }
+      if (column < line.size())
+        line[column] = r[i];
+      else
+        line += r[i];
+      ++column;
+    }
+  }
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+// A fill covers the console row: the line is blanked before it, so the readout after it needs no
+// blanks of its own (they would stay as black cells) and the terminal shows no stale characters.
+TEST(ConicTopics, AReadoutAfterAFillEndsWithItsValues) {
+  struct Case {
+    const char* script;
+    const char* expected;  // the readout that follows a longer one across a fill
+  };
+  const Case cases[] = {
+      {"Down Enter Right*3 Enter Enter Esc Esc", "\\ra,b =  40.0  30.0"},         // after the offset
+      {"Down*3 Enter Right*2 Enter Enter Esc Up Enter Esc Esc", "\\rp =  30.0"},  // the next topic
+  };
+  for (const Case& c : cases) {
+    gks_test_start(c.script);
+    readout_line.last_length = 0;
+    run_curves();
+    std::vector<std::string> r = readouts();
+    ASSERT_FALSE(r.empty()) << c.script;
+    EXPECT_EQ(r.back(), c.expected) << c.script;
+    EXPECT_EQ(terminal_line(r), std::string(c.expected).substr(2)) << c.script;
+    EXPECT_FALSE(gks_test_exhausted()) << c.script;
+  }
+}
+
 }  // namespace
