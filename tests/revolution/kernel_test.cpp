@@ -13,23 +13,27 @@ namespace {
 constexpr float untouched = 777;  // outputs a routine must leave alone keep this value
 constexpr float tol = 1e-3f;
 
+// A case of a routine that meets P1P2 with P3P4 and answers a status and one point.
 struct SegmentCase {
   float x1, y1, x2, y2, x3, y3, x4, y4;
   int iok;
   float xs, ys;
 };
+using FourPointRoutine = void (*)(int&, float&, float&, float, float, float, float, float, float, float,
+                                  float);
 
-class SegmentsAgainstLine : public testing::TestWithParam<SegmentCase> {};
-
-TEST_P(SegmentsAgainstLine, StatusAndPoint) {
-  const SegmentCase& c = GetParam();
+void check_four_point_case(FourPointRoutine routine, const SegmentCase& c) {
   int iok = -9;
   float xs = untouched, ys = untouched;
-  intersect_segments(iok, xs, ys, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+  routine(iok, xs, ys, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
   EXPECT_EQ(iok, c.iok);
   EXPECT_NEAR(xs, c.xs, tol);
   EXPECT_NEAR(ys, c.ys, tol);
 }
+
+class SegmentsAgainstLine : public testing::TestWithParam<SegmentCase> {};
+
+TEST_P(SegmentsAgainstLine, StatusAndPoint) { check_four_point_case(intersect_segments, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SegmentsAgainstLine,
@@ -259,22 +263,12 @@ TEST(RotatedCircleAgainstPlane, TurnedBackAndForth) {
   circle_generator = {};
 }
 
-struct EdgeCase {
-  float x1, y1, x2, y2, x3, y3, x4, y4;
-  int iok;
-  float xs, ys;
-};
+using EdgeCase = SegmentCase;
 
 class EdgeAgainstLine : public testing::TestWithParam<EdgeCase> {};
 
 TEST_P(EdgeAgainstLine, StartCornerHeldEndCornerNot) {
-  const EdgeCase& c = GetParam();
-  int iok = -9;
-  float xs = untouched, ys = untouched;
-  intersect_line_edge(iok, xs, ys, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
-  EXPECT_EQ(iok, c.iok);
-  EXPECT_NEAR(xs, c.xs, tol);
-  EXPECT_NEAR(ys, c.ys, tol);
+  check_four_point_case(intersect_line_edge, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EdgeAgainstLine,
